@@ -1,0 +1,63 @@
+// pompel: a bicycle shop's air pumper. The process entry finds the font,
+// opens the window and hands both to the game's form, which runs until the
+// window closes.
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "platform/desktop_platform.h"
+#include "platform/font_lookup.h"
+#include "platform/typesetter.h"
+#include "shell/form.h"
+
+namespace {
+
+// A sample of what the game prints: kana, kanji, full-width forms, box
+// drawing and arrows. A face without these cannot draw the game.
+constexpr std::u16string_view required_glyphs =
+    u"ぽこりんぺたらん開店閉店最高収入円毎度、おおきに。プシュー｜↑↓パ～ン！┌─┐│└┘ｙ"
+    u"カふわペ時間台数代金秒終業";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const pompel::OptionsResult parsed = pompel::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "pompel: " << parsed.error << '\n';
+        return 2;
+    }
+    const pompel::Options& options = *parsed.options;
+    if (options.help) {
+        std::cout << pompel::usage_text();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "pompel " << POMPEL_VERSION << '\n';
+        return 0;
+    }
+
+    const pompel::FontLookup font = pompel::find_font(pompel::font_name, required_glyphs);
+    if (!font.path) {
+        std::cerr << "pompel: no fixed-pitch Japanese font found for \"" << pompel::font_name
+                  << "\"; install the Debian package " << pompel::font_package << '\n';
+        return 1;
+    }
+
+    try {
+        pompel::Typesetter typesetter(*font.path);
+        pompel::DesktopPlatform platform(typesetter, options.scale);
+        pompel::Form form(platform);
+        platform.set_event_sink(form);
+        form.load();
+        platform.run();
+    } catch (const pompel::StartupError& e) {
+        std::cerr << "pompel: " << e.message << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "pompel: " << e.what() << '\n';
+        return 1;
+    }
+}

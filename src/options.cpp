@@ -1,0 +1,66 @@
+#include "options.h"
+
+namespace pompel {
+
+namespace {
+
+constexpr int min_scale = 1;
+constexpr int max_scale = 4;
+
+std::optional<int> parse_scale(const std::string& text) {
+    if (text.size() != 1 || text[0] < '0' + min_scale || text[0] > '0' + max_scale) return std::nullopt;
+    return text[0] - '0';
+}
+
+}  // namespace
+
+OptionsResult parse_options(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--scale" || arg.rfind("--scale=", 0) == 0) {
+            std::string value;
+            if (arg == "--scale") {
+                if (i + 1 >= args.size()) return {std::nullopt, "--scale needs a number from 1 to 4"};
+                value = args[++i];
+            } else {
+                value = arg.substr(8);
+            }
+            const auto scale = parse_scale(value);
+            if (!scale) return {std::nullopt, "--scale needs a number from 1 to 4, not '" + value + "'"};
+            options.scale = *scale;
+        } else {
+            return {std::nullopt, "unknown argument '" + arg + "' (try --help)"};
+        }
+    }
+    return {options, {}};
+}
+
+std::string usage_text() {
+    return "Usage: pompel [--scale N] [--help] [--version]\n"
+           "\n"
+           "Pump up the customers' tyres at a bicycle shop, a one-minute arcade job.\n"
+           "\n"
+           "Options:\n"
+           "  --scale N   show the window N times larger (1 to 4)\n"
+           "  --help      print this help and exit\n"
+           "  --version   print the version and exit\n"
+           "\n"
+           "Controls:\n"
+           "  Space       open the shop: start a shift (and leave the closing banner)\n"
+           "  mouse       move the pointer up and down to move the pump handle\n"
+           "  X (hold)    grip the handle: pushing it down blows air in,\n"
+           "              pulling it up lets air out\n"
+           "  Z           hand the bicycle back and get paid\n"
+           "  Esc         leave the shift; on the title, close the shop and quit\n"
+           "\n"
+           "Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"
+           "soft 90 %, squishy 80 %), less the further off it is. A tyre bursts\n"
+           "past 110 % of a full stroke or when sucked empty, and costs 150 yen.\n";
+}
+
+}  // namespace pompel

@@ -1,0 +1,72 @@
+#include "platform/beep.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pompel {
+
+namespace {
+
+constexpr int sample_rate = 44100;
+constexpr double pitch_hz = 880;
+constexpr double tone_s = 0.1;
+constexpr double fade_s = 0.005;
+constexpr double tail_s = 0.05;  // silence after the tone, so pausing never clips it
+constexpr double loudness = 0.25;
+
+std::vector<std::int16_t> make_tone() {
+    const auto tone_samples = static_cast<int>(tone_s * sample_rate);
+    const auto fade_samples = static_cast<int>(fade_s * sample_rate);
+    const auto tail_samples = static_cast<int>(tail_s * sample_rate);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(tone_samples + tail_samples), 0);
+    for (int i = 0; i < tone_samples; ++i) {
+        const double envelope =
+            std::min({1.0, double(i) / fade_samples, double(tone_samples - 1 - i) / fade_samples});
+        const double wave = std::sin(2 * std::numbers::pi * pitch_hz * i / sample_rate);
+        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(32767 * loudness * envelope * wave);
+    }
+    return samples;
+}
+
+}  // namespace
+
+Beeper::Beeper() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = sample_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = nullptr;  // queued audio
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    tone_ = make_tone();
+}
+
+Beeper::~Beeper() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Beeper::beep() {
+    if (device_ == 0) return;
+    SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
+    SDL_PauseAudioDevice(device_, 0);
+    playing_ = true;
+}
+
+void Beeper::settle() {
+    if (!playing_ || SDL_GetQueuedAudioSize(device_) != 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    playing_ = false;
+}
+
+}  // namespace pompel

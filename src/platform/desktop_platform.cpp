@@ -1,0 +1,123 @@
+#include "platform/desktop_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+
+namespace pompel {
+
+namespace {
+
+SDL_Keycode keycode_of(PolledKey key) { return key == PolledKey::grip ? SDLK_x : SDLK_z; }
+
+std::size_t index_of(PolledKey key) { return key == PolledKey::grip ? 0 : 1; }
+
+// SDL key codes to the form's key codes: letters as capitals, Space and
+// Esc as themselves. Other keys have no code the form would act on.
+std::int32_t form_key_code(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 'A';
+    if (sym == SDLK_SPACE) return key_space;
+    if (sym == SDLK_ESCAPE) return key_escape;
+    if (sym >= SDLK_0 && sym <= SDLK_9) return sym;
+    return -1;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(Typesetter& typesetter, int scale)
+    : surface_(typesetter), window_(scale) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::show() {
+    window_.show();
+    exposed_ = true;
+}
+
+std::uint32_t DesktopPlatform::tick() {
+    // The low 32 bits of SDL's millisecond count: the game takes unsigned
+    // differences, so the wrap after 49 days does no harm.
+    return static_cast<std::uint32_t>(SDL_GetTicks64());
+}
+
+bool DesktopPlatform::poll_key(PolledKey key) {
+    // Read while our window has the keyboard focus only: keys typed into
+    // other programs are not the game's to read, and Wayland forbids it.
+    const Uint8* down = SDL_GetKeyboardState(nullptr);
+    const bool held = down[SDL_GetScancodeFromKey(keycode_of(key))] != 0;
+    const bool pressed = pressed_since_poll_[index_of(key)];
+    pressed_since_poll_[index_of(key)] = false;
+    return held || pressed;
+}
+
+void DesktopPlatform::randomize() {
+    random_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+float DesktopPlatform::next_random() {
+    // 24 random bits: every value a float can hold exactly, below 1.
+    return static_cast<float>(random_() >> 8) / 16777216.0f;
+}
+
+void DesktopPlatform::close_window() {
+    if (sink_) sink_->close_requested();
+    terminate();
+}
+
+void DesktopPlatform::terminate() {
+    SDL_Quit();
+    std::exit(0);
+}
+
+void DesktopPlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (sink_) sink_->close_requested();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pressed_since_poll_ = {};
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE && sink_) sink_->close_requested();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == keycode_of(PolledKey::grip)) pressed_since_poll_[0] = true;
+            if (event.key.keysym.sym == keycode_of(PolledKey::hand_back)) pressed_since_poll_[1] = true;
+            break;
+        case SDL_KEYUP: {
+            const std::int32_t code = form_key_code(event.key.keysym.sym);
+            if (code >= 0 && sink_) sink_->key_released(code);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) {
+        // Show the finished frame before sleeping through the wait.
+        window_.present(surface_, exposed_);
+        exposed_ = false;
+        beeper_.settle();
+        const int ms = timeout_ms >= static_cast<std::uint32_t>(INT_MAX) ? -1 : static_cast<int>(timeout_ms);
+        if (!SDL_WaitEventTimeout(&event, ms)) return;
+    }
+    // A handler may run a whole shift, dispatching from inside; each event
+    // is taken off the queue before it is handled, so nothing runs twice.
+    do {
+        handle(event);
+    } while (SDL_PollEvent(&event));
+    window_.present(surface_, exposed_);
+    exposed_ = false;
+}
+
+void DesktopPlatform::run() {
+    for (;;) dispatch(forever);
+}
+
+}  // namespace pompel

@@ -1,0 +1,89 @@
+#include "platform/desktop_window.h"
+
+#include <SDL.h>
+
+#include "platform/window_icon.h"
+#include "platform/x11_window.h"
+
+namespace pompel {
+
+DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
+    // Present through plain shared memory: the GL path would load a whole
+    // graphics stack to copy one small image.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Leave other programs' windows alone when ours loses the focus.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError{std::string("no window could be opened: ") + SDL_GetError()};
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
+                               Surface::height * scale_, SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw StartupError{"no window could be opened: " + why};
+    }
+    // Keys arrive as plain key events, never through an input method.
+    SDL_StopTextInput();
+    x11_fixed_frame(window_);
+
+    std::vector<std::uint32_t> icon = icon_pixels();
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), icon_size, icon_size, 32,
+                                                            icon_size * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (image_) SDL_FreeSurface(image_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::set_caption(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+void DesktopWindow::set_client_size(int width, int height) {
+    SDL_SetWindowSize(window_, width * scale_, height * scale_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void DesktopWindow::show() { SDL_ShowWindow(window_); }
+
+std::uint32_t DesktopWindow::id() const { return SDL_GetWindowID(window_); }
+
+void DesktopWindow::present(const Surface& surface, bool force) {
+    if (!force && presented_once_ && surface.version() == presented_version_) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    if (!image_) {
+        // The image never moves, so one wrapper serves for the whole run.
+        image_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(surface.pixels()),
+                                                    Surface::width, Surface::height, 32, Surface::width * 4,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+        if (!image_) return;
+        SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
+    }
+    if (scale_ == 1) {
+        SDL_BlitSurface(image_, nullptr, screen, nullptr);
+    } else {
+        SDL_Rect target{0, 0, Surface::width * scale_, Surface::height * scale_};
+        SDL_BlitScaled(image_, nullptr, screen, &target);
+    }
+    SDL_UpdateWindowSurface(window_);
+    presented_version_ = surface.version();
+    presented_once_ = true;
+}
+
+double DesktopWindow::pointer_y() const {
+    int y = 0;
+    if (auto x11 = x11_pointer_client_y(window_)) {
+        y = *x11;
+    } else {
+        // Without X11 no global position exists; the last one over our
+        // window is the best there is.
+        SDL_GetMouseState(nullptr, &y);
+    }
+    return static_cast<double>(y) / scale_;
+}
+
+}  // namespace pompel

@@ -1,0 +1,47 @@
+#pragma once
+// The SDL window that shows the retained image, pixel for pixel or scaled
+// up by a whole number with nearest-neighbour sampling.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace pompel {
+
+class DesktopWindow {
+public:
+    // Opens the video subsystem and a hidden window.
+    // Throws StartupError when no window can be opened.
+    explicit DesktopWindow(int scale);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    void set_caption(const std::string& utf8);
+    void set_client_size(int width, int height);  // in image pixels
+    void show();
+
+    // Copies the image to the screen if it changed since the last copy, or
+    // always when forced (after the window was exposed).
+    void present(const Surface& surface, bool force);
+    // The pointer's y in image pixels, relative to the client area.
+    double pointer_y() const;
+    std::uint32_t id() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
+    int scale_;
+    std::uint64_t presented_version_ = 0;
+    bool presented_once_ = false;
+};
+
+struct StartupError {
+    std::string message;
+};
+
+}  // namespace pompel

@@ -1,0 +1,202 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/typesetter.h"
+
+namespace pompel {
+
+Surface::Surface(Typesetter& typesetter)
+    : typesetter_(typesetter),
+      pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()) {}
+
+std::uint32_t Surface::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+}
+
+void Surface::plot(long x, long y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = argb;
+}
+
+// Both corners inclusive, in either order, clipped to the image.
+void Surface::fill_rect(long x1, long y1, long x2, long y2, std::uint32_t argb) {
+    const long left = std::max(std::min(x1, x2), 0L);
+    const long right = std::min(std::max(x1, x2), long{width - 1});
+    const long top = std::max(std::min(y1, y2), 0L);
+    const long bottom = std::min(std::max(y1, y2), long{height - 1});
+    if (left > right || top > bottom) return;
+    for (long y = top; y <= bottom; ++y) {
+        auto row = pixels_.begin() + y * width;
+        std::fill(row + left, row + right + 1, argb);
+    }
+}
+
+void Surface::Cls() {
+    std::fill(pixels_.begin(), pixels_.end(), BackColor.argb());
+    CurrentX = 0;
+    CurrentY = 0;
+    ++version_;
+}
+
+// A segment drawn with a round pen DrawWidth pixels across. Even widths
+// have no centre pixel, so the pen reaches one pixel further up and left
+// than down and right: a 4-pixel pen on row y covers rows y-2 to y+1.
+void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t argb) {
+    const int w = std::clamp(DrawWidth, 1, max_draw_width);
+    const int lo = -(w / 2);
+    const int hi = (w - 1) / 2;
+    const double centre = (lo + hi) / 2.0;
+    const double reach = (w / 2.0) * (w / 2.0);
+    auto stamp = [&](long x, long y) {
+        if (w == 1) {
+            plot(x, y, argb);
+            return;
+        }
+        for (int oy = lo; oy <= hi; ++oy) {
+            for (int ox = lo; ox <= hi; ++ox) {
+                const double dx = ox - centre;
+                const double dy = oy - centre;
+                if (dx * dx + dy * dy <= reach) plot(x + ox, y + oy, argb);
+            }
+        }
+    };
+
+    // Bresenham, both end points included. Points far outside the image are
+    // walked only up to its edge plus the pen's reach.
+    const long dx = std::labs(x2 - x1);
+    const long dy = -std::labs(y2 - y1);
+    const long sx = x1 < x2 ? 1 : -1;
+    const long sy = y1 < y2 ? 1 : -1;
+    long err = dx + dy;
+    long x = x1;
+    long y = y1;
+    const long margin = max_draw_width;
+    for (;;) {
+        if (x >= -margin && y >= -margin && x < width + margin && y < height + margin) stamp(x, y);
+        if (x == x2 && y == y2) break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Surface::Line(int x1, int y1, Corner second, Colour colour, Shape shape) {
+    const long ax = x1;
+    const long ay = y1;
+    const long bx = second.relative ? ax + second.x : long{second.x};
+    const long by = second.relative ? ay + second.y : long{second.y};
+    const std::uint32_t argb = colour.argb();
+    switch (shape) {
+        case Shape::segment:
+            // Segments far off the image cannot touch it; skip the walk.
+            if (std::max(ax, bx) < -max_draw_width || std::min(ax, bx) > width + max_draw_width ||
+                std::max(ay, by) < -max_draw_width || std::min(ay, by) > height + max_draw_width)
+                break;
+            thick_segment(ax, ay, bx, by, argb);
+            break;
+        case Shape::box:
+            fill_rect(ax, ay, bx, ay, argb);
+            fill_rect(ax, by, bx, by, argb);
+            fill_rect(ax, ay, ax, by, argb);
+            fill_rect(bx, ay, bx, by, argb);
+            break;
+        case Shape::filled_box:
+            fill_rect(ax, ay, bx, by, argb);
+            break;
+    }
+    CurrentX = static_cast<int>(std::clamp(bx, long{INT32_MIN}, long{INT32_MAX}));
+    CurrentY = static_cast<int>(std::clamp(by, long{INT32_MIN}, long{INT32_MAX}));
+    ++version_;
+}
+
+void Surface::Circle(int cx, int cy, double radius, Colour colour, std::optional<float> aspect) {
+    double rx = std::abs(radius);
+    double ry = rx;
+    if (aspect) {
+        const double a = std::abs(static_cast<double>(*aspect));
+        if (a < 1.0) {
+            ry = rx * a;
+        } else {
+            rx = rx / a;
+        }
+    }
+    // Radii beyond the image's diagonal would only waste time.
+    rx = std::min(rx, 1024.0);
+    ry = std::min(ry, 1024.0);
+
+    // The ellipse as one span of pixels per row: pixel (x, y) is inside when
+    // ((x-cx)/rx)^2 + ((y-cy)/ry)^2 <= 1, so both radii reach whole pixels.
+    const long rows = static_cast<long>(std::floor(ry));
+    auto half_width = [&](long dy) -> long {
+        if (ry < 1.0) return static_cast<long>(std::floor(rx));
+        const double t = static_cast<double>(dy) / ry;
+        return static_cast<long>(std::floor(rx * std::sqrt(std::max(0.0, 1.0 - t * t)) + 1e-9));
+    };
+
+    if (FillStyle == fill_solid) {
+        const std::uint32_t fill = FillColor.argb();
+        for (long dy = -rows; dy <= rows; ++dy) {
+            const long hw = half_width(dy);
+            fill_rect(cx - hw, cy + dy, cx + hw, cy + dy, fill);
+        }
+    }
+
+    // The outline: every inside pixel with a neighbour above, below, left or
+    // right that is outside.
+    const std::uint32_t ink = colour.argb();
+    for (long dy = -rows; dy <= rows; ++dy) {
+        const long hw = half_width(dy);
+        const long above = dy - 1 >= -rows ? half_width(dy - 1) : -1;
+        const long below = dy + 1 <= rows ? half_width(dy + 1) : -1;
+        const long inner = std::min(above, below);  // pixels covered on both sides
+        if (inner < 0) {
+            fill_rect(cx - hw, cy + dy, cx + hw, cy + dy, ink);
+            continue;
+        }
+        // The row's two ends, and the stretch past where the row above or
+        // below stops covering.
+        const long start = std::min(inner + 1, hw);
+        fill_rect(cx - hw, cy + dy, cx - start, cy + dy, ink);
+        fill_rect(cx + start, cy + dy, cx + hw, cy + dy, ink);
+    }
+    ++version_;
+}
+
+void Surface::Print(std::u16string_view text) {
+    int style = 0;
+    if (FontBold) style |= style_bold;
+    if (FontItalic) style |= style_italic;
+    if (FontStrikethru) style |= style_strikethru;
+    if (FontUnderline) style |= style_underline;
+    const int size = std::clamp(FontSize, min_font_size, max_font_size);
+    const TextImage& image = typesetter_.render(size, style, text);
+
+    const std::uint32_t ink = ForeColor.argb();
+    const long left = CurrentX;
+    const long top = CurrentY;
+    const long x0 = std::max(0L, -left);
+    const long y0 = std::max(0L, -top);
+    const long x1 = std::min(long{image.width}, long{width} - left);
+    const long y1 = std::min(long{image.height}, long{height} - top);
+    for (long y = y0; y < y1; ++y) {
+        const std::uint8_t* mask = image.mask.data() + y * image.width;
+        std::uint32_t* row = pixels_.data() + (top + y) * width + left;
+        for (long x = x0; x < x1; ++x) {
+            if (mask[x]) row[x] = ink;
+        }
+    }
+    CurrentX = static_cast<int>(std::clamp(left + image.width, long{INT32_MIN}, long{INT32_MAX}));
+    ++version_;
+}
+
+}  // namespace pompel

@@ -1,0 +1,120 @@
+#include "shift/game_main.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "shift/shift_picture.h"
+#include "shift/shift_rules.h"
+
+namespace pompel {
+
+namespace {
+
+// Float to a 16-bit game value: nearest, halves to even (the FPU's default
+// rounding), held within the type's range.
+std::int16_t round_to_int16(double value) {
+    const double r = std::nearbyint(value);
+    return static_cast<std::int16_t>(std::clamp(r, double{std::numeric_limits<std::int16_t>::min()},
+                                                double{std::numeric_limits<std::int16_t>::max()}));
+}
+
+std::int16_t add16(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int16_t>(std::clamp(a + b, std::int32_t{INT16_MIN}, std::int32_t{INT16_MAX}));
+}
+
+// Pay for the bicycle at the pump: the full 100 yen at the wished pressure,
+// less for too little, and less again for too much.
+void hand_back(Platform& platform, ShiftVars& v) {
+    v.at_pump = no;
+    const float ratio = static_cast<float>(static_cast<double>(v.pressure) / rules::target_pressure[v.tyre_kind]);
+    const float factor = v.pressure < 101 ? ratio : 2.0f - ratio;
+    const float total = static_cast<float>(v.takings) + factor * 100.0f;
+    v.takings = round_to_int16(total);
+    v.served = add16(v.served, 1);
+    platform.beep();
+}
+
+void run_frame(Platform& platform, FormState& form, ShiftVars& v, ShiftObserver* observer) {
+    v.frame_start = platform.tick();
+
+    if (--v.frames_left == 0) form.state = ScreenState::over;  // this frame still runs
+
+    // Grip: remember the highest handle position while X is held. The handle
+    // is still where the previous frame left it.
+    if (platform.poll_key(PolledKey::grip)) {
+        if (v.grip_top == -1 || v.grip_top > v.handle_y) v.grip_top = static_cast<std::int16_t>(v.handle_y);
+    } else if (v.grip_top > -1) {
+        v.grip_top = -1;
+    }
+
+    const double pointer = std::clamp(platform.pointer_client_y(), -1e6, 1e6);
+    v.handle_y = std::clamp(static_cast<std::int32_t>(std::nearbyint(pointer)), rules::handle_top,
+                            rules::handle_bottom);
+
+    // Z is polled every frame so that a press is forgotten even when no
+    // bicycle is there to take it.
+    const bool hand_back_key = platform.poll_key(PolledKey::hand_back);
+    if (v.at_pump && (hand_back_key || v.burst)) hand_back(platform, v);
+
+    if (!v.at_pump) {
+        v.bike_x = static_cast<std::int16_t>(v.bike_x + rules::conveyor_step);
+        if (v.bike_x == rules::pump_x) {
+            v.at_pump = yes;
+        } else if (v.bike_x > rules::exit_x) {
+            v.bike_x = rules::entry_x;
+            v.stroke = 0;
+            v.tyre_kind = static_cast<std::uint8_t>(std::floor(platform.next_random() * 3.0f));
+            v.tyre_kind = std::min<std::uint8_t>(v.tyre_kind, 2);
+            v.burst = no;
+        }
+    }
+
+    v.pump_dir = 0;
+    if (v.at_pump && v.grip_top > -1) {
+        if (v.handle_y > v.prev_y) v.pump_dir = 1;
+        if (v.handle_y < v.prev_y) v.pump_dir = 2;
+    }
+    // Down blows air in, up takes it out.
+    if (v.pump_dir > 0) v.stroke = add16(v.stroke, v.handle_y - v.prev_y);
+
+    v.pressure = static_cast<std::int16_t>(std::floor((v.stroke / rules::full_stroke) * 100.0));
+
+    if ((v.stroke >= rules::burst_over || v.stroke <= rules::burst_under) && !v.burst) {
+        v.burst = yes;  // handed back, and paid for, in the next frame
+        v.takings = add16(v.takings, -rules::burst_cost);
+    }
+
+    draw_frame_picture(platform.surface(), v, form.bike_shape);
+    v.prev_y = static_cast<std::int16_t>(v.handle_y);
+
+    ++v.fps_count;
+    if (platform.tick() - v.fps_tick >= rules::fps_period_ms) {
+        v.fps_tick = platform.tick();
+        v.fps_shown = v.fps_count;
+        v.fps_count = 0;
+    }
+    draw_frame_rate(platform.surface(), v);
+
+    if (observer) observer->frame_drawn(v);
+    wait(platform, v.frame_start, rules::frame_ms);
+}
+
+}  // namespace
+
+void game_main(Platform& platform, FormState& form, ShiftObserver* observer) {
+    // Forget presses made before the shift.
+    platform.poll_key(PolledKey::grip);
+    platform.poll_key(PolledKey::hand_back);
+
+    ShiftVars vars;
+    form.state = ScreenState::play;
+    while (form.state == ScreenState::play) run_frame(platform, form, vars, observer);
+
+    if (form.state == ScreenState::over) {
+        draw_closing_banner(platform.surface());
+        if (vars.takings > form.high_score) form.high_score = vars.takings;
+    }
+}
+
+}  // namespace pompel
