@@ -31,6 +31,8 @@ public:
     void close_requested() override;
 
     const FormState& form_state() const { return form_; }
+    // Who watches the next shifts frame by frame; null for no one.
+    void set_observer(ShiftObserver* observer) { observer_ = observer; }
 
 private:
     void farewell();

@@ -1,0 +1,75 @@
+// Renders the game's screens to PNG files with the game's own drawing code
+// on the scripted platform, and the window icon at its sizes.
+//
+//   pompel-shots DIR      writes DIR/title.png, DIR/shift.png, ...
+//   pompel-shots --icons DIR   writes DIR/pompel-32.png and DIR/pompel-128.png
+
+#include <cstdio>
+#include <string>
+
+#include "platform/window_icon.h"
+#include "support/png_io.h"
+#include "support/shift_scenes.h"
+#include "support/surface_image.h"
+
+using namespace pompel;
+using namespace pompel::testing;
+
+namespace {
+
+bool save(const std::string& path, const Image& image) {
+    if (write_png(path, image)) return true;
+    std::fprintf(stderr, "pompel-shots: cannot write %s\n", path.c_str());
+    return false;
+}
+
+Image icon_image(int scale) {
+    const std::vector<std::uint32_t> pixels = icon_pixels();
+    Image image{icon_size * scale, icon_size * scale, {}};
+    image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.pixels[static_cast<std::size_t>(y * image.width + x)] =
+                pixels[static_cast<std::size_t>((y / scale) * icon_size + x / scale)] | 0xFF000000u;
+    return image;
+}
+
+bool screens(const std::string& dir) {
+    bool ok = true;
+    {
+        ScriptedPlatform platform;
+        platform.random_numbers = {0.75f};  // the sporty frame
+        Form form(platform);
+        platform.set_event_sink(form);
+        form.load();
+        ok &= save(dir + "/title.png", snapshot(platform.surface()));
+    }
+    {
+        // Mid-shift: a customer at the pump, X held, the handle going down.
+        ScriptedPlatform platform;
+        platform.random_numbers = {0.75f, 0.4f};
+        Form form(platform);
+        platform.set_event_sink(form);
+        form.load();
+        script_pumping(platform, 6);
+        run_shift_until(platform, form, [](const ShiftVars& v) {
+            return v.served >= 2 && v.at_pump && v.pressure > 60 && v.pump_dir == 1;
+        });
+        ok &= save(dir + "/shift.png", snapshot(platform.surface()));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        const std::string dir = argv[2];
+        return save(dir + "/pompel-32.png", icon_image(1)) && save(dir + "/pompel-128.png", icon_image(4)) ? 0 : 1;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pompel-shots DIR | pompel-shots --icons DIR\n");
+        return 2;
+    }
+    return screens(argv[1]) ? 0 : 1;
+}
