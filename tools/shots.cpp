@@ -51,9 +51,9 @@ bool screens(const std::string& dir) {
         Form form(platform);
         platform.set_event_sink(form);
         form.load();
-        script_pumping(platform, 6);
+        script_pumping(platform, 10);
         run_shift_until(platform, form, [](const ShiftVars& v) {
-            return v.served >= 2 && v.at_pump && v.pressure > 60 && v.pump_dir == 1;
+            return v.served == 0 && v.at_pump && v.pressure > 60 && v.pump_dir == 1;
         });
         ok &= save(dir + "/shift.png", snapshot(platform.surface()));
     }
