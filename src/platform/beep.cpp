@@ -1,8 +1,7 @@
 #include "platform/beep.h"
+#include "platform/quiet_stderr.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,31 +32,11 @@ std::vector<std::int16_t> make_tone() {
     return samples;
 }
 
-// ALSA reports a missing sound card on stderr, line after line, before
-// SDL gives up on it. A machine without sound is normal for this game, which
-// then plays silently, so that chatter is muted while the device opens.
-class QuietStderr {
-public:
-    QuietStderr() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_;
-};
-
 }  // namespace
 
 Beeper::Beeper() {
+    // A machine without sound is normal for this game, which then plays
+    // silently; ALSA's reports of the missing card are not for the player.
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/quiet_stderr.h"
 #include "platform/window_icon.h"
 #include "platform/x11_window.h"
 
@@ -13,8 +14,22 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw StartupError{std::string("no window could be opened: ") + SDL_GetError()};
+    int video = 0;
+    {
+        // Each video back end that finds no display says so on stderr; our
+        // own one line says it for all of them.
+        const QuietStderr quiet;
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (video != 0) throw StartupError{std::string("no window could be opened: ") + SDL_GetError()};
+    // With no display SDL falls back to drawing off screen, and the game would
+    // run where nobody can see or stop it. Take that only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw StartupError{"no window could be opened: no display to open it on (is DISPLAY set?)"};
+    }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
                                Surface::height * scale_, SDL_WINDOW_HIDDEN);
     if (!window_) {
