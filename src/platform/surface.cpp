@@ -17,6 +17,41 @@ std::uint32_t Surface::pixel(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
 }
 
+namespace {
+
+// Cuts the segment to the box (Liang-Barsky); false when none of it is left.
+bool cut_to_box(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+                double bottom) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return false;
+    }
+    const double ax = x1;
+    const double ay = y1;
+    x1 = ax + t0 * dx;
+    y1 = ay + t0 * dy;
+    x2 = ax + t1 * dx;
+    y2 = ay + t1 * dy;
+    return true;
+}
+
+}  // namespace
+
 void Surface::plot(long x, long y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = argb;
@@ -64,6 +99,24 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
             }
         }
     };
+
+    // An end this far out is first cut back to the image plus the pen's
+    // reach: walking the whole int range pixel by pixel takes seconds. Every
+    // segment of the game lies well within the limit, so its pixels never
+    // depend on the cut.
+    constexpr long walk_limit = 1L << 15;
+    if (std::max({std::labs(x1), std::labs(y1), std::labs(x2), std::labs(y2)}) > walk_limit) {
+        double ax = static_cast<double>(x1);
+        double ay = static_cast<double>(y1);
+        double bx = static_cast<double>(x2);
+        double by = static_cast<double>(y2);
+        const double pen = max_draw_width;
+        if (!cut_to_box(ax, ay, bx, by, -pen, -pen, width + pen, height + pen)) return;
+        x1 = std::lround(ax);
+        y1 = std::lround(ay);
+        x2 = std::lround(bx);
+        y2 = std::lround(by);
+    }
 
     // Bresenham, both end points included. Points far outside the image are
     // walked only up to its edge plus the pen's reach.
@@ -179,7 +232,7 @@ void Surface::Print(std::u16string_view text) {
     if (FontStrikethru) style |= style_strikethru;
     if (FontUnderline) style |= style_underline;
     const int size = std::clamp(FontSize, min_font_size, max_font_size);
-    const TextImage& image = typesetter_.render(size, style, text);
+    const TextImage& image = typesetter_.render(size, style, text.substr(0, max_print_length));
 
     const std::uint32_t ink = ForeColor.argb();
     const long left = CurrentX;
@@ -190,9 +243,10 @@ void Surface::Print(std::u16string_view text) {
     const long y1 = std::min(long{image.height}, long{height} - top);
     for (long y = y0; y < y1; ++y) {
         const std::uint8_t* mask = image.mask.data() + y * image.width;
-        std::uint32_t* row = pixels_.data() + (top + y) * width + left;
+        // Indexed from the row's start: the pen may lie left of the image.
+        std::uint32_t* row = pixels_.data() + (top + y) * width;
         for (long x = x0; x < x1; ++x) {
-            if (mask[x]) row[x] = ink;
+            if (mask[x]) row[left + x] = ink;
         }
     }
     CurrentX = static_cast<int>(std::clamp(left + image.width, long{INT32_MIN}, long{INT32_MAX}));

@@ -46,6 +46,11 @@ public:
     static constexpr int min_font_size = 1;
     static constexpr int max_font_size = 320;
     static constexpr int max_draw_width = 64;
+    // Print draws at most this many characters of a text, so that no text
+    // can ask for a glyph image of unbounded size. The game's longest is 31;
+    // 256 characters of even the narrowest width (a pixel, from 2 pt up)
+    // already span the whole image.
+    static constexpr std::size_t max_print_length = 256;
 
     explicit Surface(Typesetter& typesetter);
 

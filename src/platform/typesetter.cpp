@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pompel {
@@ -110,22 +111,31 @@ const TextImage& Typesetter::render(int size_pt, int style, std::u16string_view 
         TTF_SetFontStyle(font, ttf_style(style));
         SDL_Surface* glyphs = TTF_RenderUTF8_Solid(font, to_utf8(text).c_str(), SDL_Color{255, 255, 255, 255});
         if (glyphs) {
-            // Solid rendering gives an 8-bit surface whose index 0 is the background.
+            // Solid rendering gives an 8-bit surface whose index 0 is the
+            // background, so its rows already are the mask: copied whole,
+            // not tested pixel by pixel.
             image.width = glyphs->w;
             image.height = glyphs->h;
-            image.mask.resize(static_cast<std::size_t>(glyphs->w) * static_cast<std::size_t>(glyphs->h));
+            const auto row_bytes = static_cast<std::size_t>(glyphs->w);
+            image.mask.resize(row_bytes * static_cast<std::size_t>(glyphs->h));
             const auto* rows = static_cast<const std::uint8_t*>(glyphs->pixels);
             for (int y = 0; y < glyphs->h; ++y) {
-                for (int x = 0; x < glyphs->w; ++x) {
-                    image.mask[static_cast<std::size_t>(y * glyphs->w + x)] =
-                        rows[y * glyphs->pitch + x] != 0 ? 1 : 0;
-                }
+                std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * glyphs->pitch, row_bytes,
+                            image.mask.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row_bytes));
             }
             SDL_FreeSurface(glyphs);
         }
     }
 
-    if (cache_.size() >= cache_limit) cache_.clear();
+    if (image.mask.size() > cache_byte_limit / 4) {
+        uncached_ = std::move(image);
+        return uncached_;
+    }
+    if (cache_.size() >= cache_limit || cache_bytes_ + image.mask.size() > cache_byte_limit) {
+        cache_.clear();
+        cache_bytes_ = 0;
+    }
+    cache_bytes_ += image.mask.size();
     return cache_.emplace(std::move(key), std::move(image)).first->second;
 }
 

@@ -59,12 +59,16 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
-    // Bounded, so that no sequence of texts can grow it without end.
+    // Bounded in entries and in mask bytes, so that no sequence of texts can
+    // grow it without end. A whole frame's texts take a few tens of KB.
     static constexpr std::size_t cache_limit = 512;
+    static constexpr std::size_t cache_byte_limit = std::size_t{8} << 20;
 
     std::string font_path_;
     std::map<int, std::unique_ptr<Face>> faces_;
     std::unordered_map<Key, TextImage, KeyHash> cache_;
+    std::size_t cache_bytes_ = 0;
+    TextImage uncached_;  // a text too large to keep, valid until the next call
 };
 
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
