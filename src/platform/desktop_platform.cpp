@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -37,9 +39,14 @@ void DesktopPlatform::show() {
 }
 
 std::uint32_t DesktopPlatform::tick() {
-    // The low 32 bits of SDL's millisecond count: the game takes unsigned
-    // differences, so the wrap after 49 days does no harm.
-    return static_cast<std::uint32_t>(SDL_GetTicks64());
+    // Milliseconds since the machine started, in 32 bits: the game takes
+    // unsigned differences, so the wrap after 49 days does no harm. Counting
+    // from boot rather than from our own start keeps the frame-rate count's
+    // first second right even for a shift begun at once.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(ms);
 }
 
 bool DesktopPlatform::poll_key(PolledKey key) {
