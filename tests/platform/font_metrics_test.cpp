@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "picture/drawing_checks.h"
 #include "picture/failure_image.h"
 #include "platform/typesetter.h"
@@ -90,6 +93,35 @@ TEST_F(TextOnTheSurface, StylesChangeTheGlyphs) {
                 if (plain_ink.covers(x, y) != styled_ink.covers(x, y)) ++differ;
         EXPECT_GT(differ, 20) << "style bits " << styles;
     }
+}
+
+// However long a text, Print draws no more than its first characters, so
+// no text can ask for a glyph image of unbounded size.
+TEST_F(TextOnTheSurface, LongTextsAreCutBeforeRendering) {
+    const std::u16string long_text(Surface::max_print_length + 300, u'あ');
+    Surface cut{shared_typesetter()};
+    for (Surface* s : {&surface, &cut}) {
+        s->Cls();
+        s->ForeColor = {255, 255, 255};
+        s->FontSize = 2;
+        s->CurrentX = -1000;
+        s->CurrentY = 100;
+    }
+    surface.Print(long_text);
+    cut.Print(std::u16string_view(long_text).substr(0, Surface::max_print_length));
+    EXPECT_EQ(surface.CurrentX, cut.CurrentX);
+    EXPECT_TRUE(std::equal(surface.pixels(), surface.pixels() + Surface::width * Surface::height, cut.pixels()));
+
+    // The largest size draws a few huge glyphs, clipped to the image.
+    surface.FontSize = 100000;
+    surface.CurrentX = 0;
+    surface.CurrentY = 0;
+    surface.Print(long_text);
+    surface.Cls();
+    surface.Print(long_text);
+    const auto painted = std::count(surface.pixels(), surface.pixels() + Surface::width * Surface::height,
+                                    Colour{255, 255, 255}.argb());
+    EXPECT_GT(painted, Surface::width * Surface::height / 10) << "a 320 pt glyph fills much of the image";
 }
 
 }  // namespace
