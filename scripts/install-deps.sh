@@ -6,7 +6,7 @@ set -eu
 
 packages="cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic libpng-dev"
 if [ "${1:-}" = "--test" ]; then
-    packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb xdotool clang libclang-rt-14-dev"
+    packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev"
 fi
 
 missing=""

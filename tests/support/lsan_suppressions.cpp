@@ -1,7 +1,9 @@
-// fontconfig keeps the configuration it parsed on first use for the whole
-// process and frees it only in FcFini, which the game never needs to call.
-// LeakSanitizer would report it at the exit of every program that draws
-// text; naming it here keeps a leak of our own easy to see. Linked into the
+// Leaks of the system libraries, not of the game, which they keep for the
+// whole process: fontconfig the configuration it parsed on first use (freed
+// only in FcFini), and libdbus the connection SDL opens for the session's
+// screensaver and input methods (freed only in dbus_shutdown).
+// LeakSanitizer would report them at the exit of every program that draws
+// text or opens a window; naming them here keeps a leak of our own easy to see. Linked into the
 // test programs, the fuzzer and sanitized builds of the game; without the
 // sanitizer nothing calls it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

@@ -1,0 +1,70 @@
+#include "game_session.h"
+
+#include <stdexcept>
+
+#include "sanitizer_env.h"
+#include "screen_reading.h"
+
+namespace pompel::e2e {
+
+namespace {
+
+// The window appears within a fraction of a second; this is for a machine
+// that is busy with other builds.
+constexpr milliseconds window_timeout(20000);
+
+EnvChanges game_environment(const XvfbServer& xvfb, EnvChanges env) {
+    env["DISPLAY"] = xvfb.display_name();
+    // Only our private X server, never the developer's desktop.
+    env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
+    env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    // Handing back a bicycle beeps; keep the tests quiet on a desk with
+    // speakers. The beep is not what these tests look at.
+    env.try_emplace("SDL_AUDIODRIVER", "dummy");
+    quiet_sanitizers(env);
+    return env;
+}
+
+}  // namespace
+
+GameSession::GameSession(const std::string& program, const SessionSetup& setup)
+    : xvfb_(setup.screen),
+      game_(program, setup.args, game_environment(xvfb_, setup.env), setup.extra_fd),
+      scale_(setup.scale) {
+    std::optional<XWindow> found;
+    poll_until(
+        [&] {
+            found = wait_for_window(display(), game_caption, milliseconds(0));
+            return found.has_value() || !game_.running();
+        },
+        window_timeout);
+    if (!found)
+        throw std::runtime_error("the game's window did not appear; the game said: " + game_.stderr_text());
+    window_ = *found;
+}
+
+std::optional<testing::Image> GameSession::shot() const {
+    std::optional<testing::Image> image = window_shot();
+    if (image && scale_ != 1) image = downsample(*image, scale_);
+    return image;
+}
+
+std::optional<testing::Image> GameSession::wait_for_screen(
+    const std::function<bool(const testing::Image&)>& wanted, milliseconds timeout, milliseconds step) const {
+    std::optional<testing::Image> seen;
+    const bool ok = poll_until(
+        [&] {
+            seen = shot();
+            return seen && wanted(*seen);
+        },
+        timeout, step);
+    if (!ok) return std::nullopt;
+    return seen;
+}
+
+void GameSession::pointer_to_row(int image_y, PointerMove how) const {
+    const Placement p = placement();
+    move_pointer(display(), how, p.x + p.width / 2, p.y + image_y * scale_);
+}
+
+}  // namespace pompel::e2e

@@ -1,0 +1,60 @@
+#include "screen_reading.h"
+
+#include <cstddef>
+
+namespace pompel::e2e {
+
+namespace {
+
+std::size_t index_of(const testing::Image& image, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
+}
+
+bool inside(const testing::Image& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height;
+}
+
+}  // namespace
+
+Colour colour_at(const testing::Image& image, int x, int y) {
+    if (!inside(image, x, y)) return {};
+    return Colour::from_argb(image.pixels[index_of(image, x, y)]);
+}
+
+bool any_pixel(const testing::Image& image, Rect area, Colour colour) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (inside(image, x, y) && colour_at(image, x, y) == colour) return true;
+    return false;
+}
+
+std::optional<int> topmost_row(const testing::Image& image, int x, int from_y, int to_y, Colour colour) {
+    for (int y = from_y; y <= to_y; ++y)
+        if (inside(image, x, y) && colour_at(image, x, y) == colour) return y;
+    return std::nullopt;
+}
+
+bool same_region(const testing::Image& a, const testing::Image& b, Rect area) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (colour_at(a, x, y) != colour_at(b, x, y)) return false;
+    return true;
+}
+
+testing::Image upscale(const testing::Image& image, int n) {
+    testing::Image out{image.width * n, image.height * n, {}};
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.pixels[index_of(image, x / n, y / n)]);
+    return out;
+}
+
+testing::Image downsample(const testing::Image& image, int n) {
+    testing::Image out{image.width / n, image.height / n, {}};
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.pixels[index_of(image, x * n, y * n)]);
+    return out;
+}
+
+}  // namespace pompel::e2e

@@ -1,0 +1,70 @@
+// The command line: a larger window, help, version, and wrong arguments.
+
+#include "game_on_xvfb.h"
+#include "run_once.h"
+
+namespace pompel::e2e {
+namespace {
+
+// Without a display: an option that wrongly opened a window would end with
+// status 1 instead of the one expected.
+const EnvChanges no_display = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+
+class Options : public GameOnXvfb {};
+
+TEST_F(Options, ScaleTwoDoublesTheWindowAndTheHandleStillFollows) {
+    // A screen tall enough for the whole 848-pixel window.
+    launch({{"--scale", "2"}, 2, "1280x1024x24", {}, -1});
+    const Placement client = game().placement();
+    EXPECT_EQ(client.width, 512);
+    EXPECT_EQ(client.height, 848);
+
+    // Pixel for pixel, each image pixel a 2 x 2 block.
+    const int title = expect_fresh_title();
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(game().window_shot(), upscale(fresh_titles()[static_cast<std::size_t>(title)], 2));
+
+    open_shop();
+    for (const auto& [how, row] : {std::pair{PointerMove::xtest, 250}, std::pair{PointerMove::warp, 300}}) {
+        SCOPED_TRACE(row);
+        game().pointer_to_row(row, how);  // the window row is twice the image row
+        wait_for([&](const testing::Image& s) { return screen::air_column_top(s) == row; },
+                 "the air column's top at image row " + std::to_string(row));
+        const std::optional<testing::Image> window = game().window_shot();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(topmost_row(*window, 2 * screen::column_x, 2 * 171, 2 * 384, screen::air_blue), 2 * row);
+    }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitWithStatus0) {
+    const Outcome help = run_once({"--help"}, no_display);
+    ASSERT_TRUE(help.status);
+    EXPECT_TRUE(help.status->ok()) << describe(*help.status);
+    EXPECT_EQ(help.err, "");
+    // The usage, the option, and every control a player needs.
+    for (const char* text : {"Usage: pompel", "--scale", "Space", "Esc", "X ", "Z ", "mouse"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+
+    const Outcome version = run_once({"--version"}, no_display);
+    ASSERT_TRUE(version.status);
+    EXPECT_TRUE(version.status->ok()) << describe(*version.status);
+    EXPECT_EQ(version.out, "pompel " POMPEL_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, AnyOtherArgumentGivesOneLineAndStatus2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"play"}, {"--scale"}, {"--scale", "0"}, {"--scale", "5"}, {"--scale=x"}, {"--help", "extra"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args.back() : ""));
+        const Outcome outcome = run_once(args, no_display);
+        ASSERT_TRUE(outcome.status);
+        EXPECT_TRUE(outcome.status->exited && outcome.status->code == 2) << describe(*outcome.status);
+        EXPECT_EQ(lines_of(outcome.err).size(), 1u) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace pompel::e2e

@@ -1,0 +1,63 @@
+// The game's window as the X server sees it, and the title on it.
+
+#include "game_on_xvfb.h"
+
+namespace pompel::e2e {
+namespace {
+
+class TitleWindow : public GameOnXvfb {};
+
+TEST_F(TitleWindow, HasTheCaptionAFixedSizeAndItsIcon) {
+    launch();
+    EXPECT_EQ(window_name(game().display(), game().window()), "ぽこりん\u3000ぺたらん");
+
+    const Placement client = game().placement();
+    EXPECT_EQ(client.width, 256);
+    EXPECT_EQ(client.height, 424);
+    // Centred on the 1024 x 768 screen; with no window manager there is no frame.
+    EXPECT_EQ(client.x, (1024 - 256) / 2);
+    EXPECT_EQ(client.y, (768 - 424) / 2);
+
+    // Not resizable: the window manager is told the smallest and largest
+    // sizes are both the client size.
+    const std::optional<SizeLimits> hints = size_limits(game().display(), game().window());
+    ASSERT_TRUE(hints);
+    ASSERT_TRUE(hints->has_min);
+    ASSERT_TRUE(hints->has_max);
+    EXPECT_EQ(hints->min_width, 256);
+    EXPECT_EQ(hints->max_width, 256);
+    EXPECT_EQ(hints->min_height, 424);
+    EXPECT_EQ(hints->max_height, 424);
+
+    // The frame may be moved and closed, but offers no minimise, maximise
+    // or resize: Motif function bits 0 (all), 1 (resize), 3 and 4.
+    const std::vector<long> motif = long_property(game().display(), game().window(), "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 2u);
+    ASSERT_TRUE(motif[0] & 1) << "the functions field is not in use";
+    EXPECT_EQ(motif[1] & (1 | 2 | 8 | 16), 0) << "functions " << motif[1];
+
+    const std::vector<long> icon = long_property(game().display(), game().window(), "_NET_WM_ICON");
+    ASSERT_GE(icon.size(), 2u);
+    EXPECT_EQ(icon[0], 32);
+    EXPECT_EQ(icon[1], 32);
+    EXPECT_EQ(icon.size(), 2u + 32 * 32);
+}
+
+TEST_F(TitleWindow, ShowsTheTitleTheGameDraws) {
+    launch();
+    // One of the two bicycles, exactly, pixel for pixel.
+    EXPECT_GE(expect_fresh_title(), 0);
+}
+
+TEST_F(TitleWindow, ClosingEndsTheGameAtOnce) {
+    launch();
+    ASSERT_GE(expect_fresh_title(), 0);
+    const Clock::time_point asked = Clock::now();
+    game().close();
+    expect_clean_exit();
+    // Well short of the farewell's 2 s: no goodbye when the window closes.
+    EXPECT_LT(elapsed_ms(asked, game().game().ended()), 1500.0);
+}
+
+}  // namespace
+}  // namespace pompel::e2e
