@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test: warnings as
-# errors, the whole suite including the end-to-end tests under Xvfb, the
-# benchmarks briefly, the suite again under AddressSanitizer and UBSan, and
-# the fuzzer for a minute.
+# errors, the whole suite including the end-to-end tests under Xvfb and a
+# brief run of each benchmark; the mark-up fuzzer for a minute; and the
+# suite again under AddressSanitizer and UBSan.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -12,10 +12,8 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci
 
+fuzz/run.sh "${POMPEL_FUZZ_SECONDS:-60}"
+
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize
-
-if [ -x fuzz/run.sh ]; then
-    fuzz/run.sh "${POMPEL_FUZZ_SECONDS:-60}"
-fi
