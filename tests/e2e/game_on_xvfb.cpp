@@ -71,4 +71,11 @@ ExitStatus GameOnXvfb::expect_clean_exit(milliseconds within) {
     return *status;
 }
 
+void GameOnXvfb::close_and_expect_prompt_exit() {
+    const Clock::time_point asked = Clock::now();
+    game().close();
+    expect_clean_exit();
+    EXPECT_LT(elapsed_ms(asked, game().game().ended()), 1500.0);
+}
+
 }  // namespace pompel::e2e

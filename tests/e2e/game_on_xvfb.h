@@ -37,6 +37,9 @@ protected:
     Clock::time_point shop_opened() const { return shop_opened_; }
     // Waits for the game to end and checks it ended well, within `within`.
     ExitStatus expect_clean_exit(milliseconds within = exit_timeout);
+    // Closes the window as a window manager would and checks that the game
+    // ends well at once: well short of the farewell's 2 s.
+    void close_and_expect_prompt_exit();
 
     // Writes an image into the artifact folder, named after the test.
     static void keep_image(const testing::Image& image, const std::string& suffix);

@@ -34,10 +34,7 @@ TEST_F(Keys, ClosingDuringAShiftEndsTheGameAtOnce) {
     launch();
     ASSERT_GE(expect_fresh_title(), 0);
     open_shop();
-    const Clock::time_point asked = Clock::now();
-    game().close();
-    expect_clean_exit();
-    EXPECT_LT(elapsed_ms(asked, game().game().ended()), 1500.0);
+    close_and_expect_prompt_exit();
 }
 
 }  // namespace

@@ -52,11 +52,7 @@ TEST_F(TitleWindow, ShowsTheTitleTheGameDraws) {
 TEST_F(TitleWindow, ClosingEndsTheGameAtOnce) {
     launch();
     ASSERT_GE(expect_fresh_title(), 0);
-    const Clock::time_point asked = Clock::now();
-    game().close();
-    expect_clean_exit();
-    // Well short of the farewell's 2 s: no goodbye when the window closes.
-    EXPECT_LT(elapsed_ms(asked, game().game().ended()), 1500.0);
+    close_and_expect_prompt_exit();
 }
 
 }  // namespace
