@@ -39,6 +39,9 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     }
     // Keys arrive as plain key events, never through an input method.
     SDL_StopTextInput();
+    // The handle reads the pointer when a frame asks; motion events would
+    // only wake the game between frames for nothing.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     x11_fixed_frame(window_);
 
     std::vector<std::uint32_t> icon = icon_pixels();
