@@ -34,33 +34,35 @@ std::vector<std::int16_t> make_tone() {
 
 }  // namespace
 
-Beeper::Beeper() {
+Beeper::Beeper() : tone_(make_tone()) {
     // A machine without sound is normal for this game, which then plays
     // silently; ALSA's reports of the missing card are not for the player.
     const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    silent_ = SDL_InitSubSystem(SDL_INIT_AUDIO) != 0;
+}
+
+Beeper::~Beeper() {
+    rest();
+    if (!silent_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Beeper::open_device() {
+    if (device_ != 0) return true;
+    if (silent_) return false;
     SDL_AudioSpec want{};
     want.freq = sample_rate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
     want.callback = nullptr;  // queued audio
+    const QuietStderr quiet;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    tone_ = make_tone();
-}
-
-Beeper::~Beeper() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    silent_ = device_ == 0;
+    return !silent_;
 }
 
 void Beeper::beep() {
-    if (device_ == 0) return;
+    if (!open_device()) return;
     SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
     SDL_PauseAudioDevice(device_, 0);
@@ -71,6 +73,13 @@ void Beeper::settle() {
     if (!playing_ || SDL_GetQueuedAudioSize(device_) != 0) return;
     SDL_PauseAudioDevice(device_, 1);
     playing_ = false;
+}
+
+void Beeper::rest() {
+    settle();
+    if (device_ == 0 || playing_) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 }  // namespace pompel

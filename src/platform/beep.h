@@ -13,14 +13,19 @@ public:
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
-    // Queues the tone and returns at once.
+    // Queues the tone and returns at once. The device is opened on the
+    // first beep after a rest; if it cannot be, the game stays silent.
     void beep();
-    // Pauses the device once the tone has played, so that no audio thread
-    // runs while the game is quiet.
+    // Pauses the device once the tone has played.
     void settle();
-    bool has_device() const { return device_ != 0; }
+    // Closes the device while the game waits for the player: even paused,
+    // an open device keeps an audio thread waking many times a second.
+    void rest();
 
 private:
+    bool open_device();
+
+    bool silent_ = false;  // no audio here: never try again
     std::uint32_t device_ = 0;
     bool playing_ = false;
     std::vector<std::int16_t> tone_;

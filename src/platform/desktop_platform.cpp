@@ -4,6 +4,8 @@
 
 #include <time.h>
 
+#include <cerrno>
+
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -15,6 +17,28 @@ namespace {
 SDL_Keycode keycode_of(PolledKey key) { return key == PolledKey::grip ? SDLK_x : SDLK_z; }
 
 std::size_t index_of(PolledKey key) { return key == PolledKey::grip ? 0 : 1; }
+
+constexpr std::int64_t ns_per_ms = 1000000;
+
+std::int64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 * ns_per_ms + now.tv_nsec;
+}
+
+// The last milliseconds of a wait are slept precisely, up to just past the
+// tick the wait is waiting for, instead of in the event loop: a frame then
+// ends, and the next begins, at the same point of a millisecond every time,
+// and the frame period keeps to the whole milliseconds the game counts.
+constexpr std::uint32_t final_stretch_ms = 2;
+constexpr std::int64_t past_the_tick_ns = 200000;
+
+void sleep_until_tick_after(std::uint32_t timeout_ms) {
+    const std::int64_t due = (monotonic_ns() / ns_per_ms + timeout_ms) * ns_per_ms + past_the_tick_ns;
+    timespec until{static_cast<time_t>(due / (1000 * ns_per_ms)), static_cast<long>(due % (1000 * ns_per_ms))};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
 
 // SDL key codes to the form's key codes: letters as capitals, Space and
 // Esc as themselves. Other keys have no code the form would act on.
@@ -43,10 +67,7 @@ std::uint32_t DesktopPlatform::tick() {
     // unsigned differences, so the wrap after 49 days does no harm. Counting
     // from boot rather than from our own start keeps the frame-rate count's
     // first second right even for a shift begun at once.
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
+    return static_cast<std::uint32_t>(monotonic_ns() / ns_per_ms);
 }
 
 bool DesktopPlatform::poll_key(PolledKey key) {
@@ -110,9 +131,20 @@ void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
         // Show the finished frame before sleeping through the wait.
         window_.present(surface_, exposed_);
         exposed_ = false;
-        beeper_.settle();
-        const int ms = timeout_ms >= static_cast<std::uint32_t>(INT_MAX) ? -1 : static_cast<int>(timeout_ms);
-        if (!SDL_WaitEventTimeout(&event, ms)) return;
+        if (timeout_ms == forever) {
+            beeper_.rest();
+        } else {
+            beeper_.settle();
+        }
+        if (timeout_ms <= final_stretch_ms) {
+            sleep_until_tick_after(timeout_ms);
+            if (!SDL_PollEvent(&event)) return;
+        } else {
+            const int ms = timeout_ms >= static_cast<std::uint32_t>(INT_MAX)
+                               ? -1
+                               : static_cast<int>(timeout_ms - final_stretch_ms);
+            if (!SDL_WaitEventTimeout(&event, ms)) return;
+        }
     }
     // A handler may run a whole shift, dispatching from inside; each event
     // is taken off the queue before it is handled, so nothing runs twice.

@@ -118,8 +118,8 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
         y2 = std::lround(by);
     }
 
-    // Bresenham, both end points included. Points far outside the image are
-    // walked only up to its edge plus the pen's reach.
+    // Bresenham, both end points included. Only points within the pen's
+    // reach of the image are stamped.
     const long dx = std::labs(x2 - x1);
     const long dy = -std::labs(y2 - y1);
     const long sx = x1 < x2 ? 1 : -1;
