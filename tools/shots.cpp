@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/window_icon.h"
+#include "support/loaded_game.h"
 #include "support/png_io.h"
 #include "support/shift_scenes.h"
 #include "support/surface_image.h"
@@ -37,25 +38,17 @@ Image icon_image(int scale) {
 bool screens(const std::string& dir) {
     bool ok = true;
     {
-        ScriptedPlatform platform;
-        platform.random_numbers = {0.75f};  // the sporty frame
-        Form form(platform);
-        platform.set_event_sink(form);
-        form.load();
-        ok &= save(dir + "/title.png", snapshot(platform.surface()));
+        LoadedGame game({sporty_frame});
+        ok &= save(dir + "/title.png", snapshot(game.surface()));
     }
     {
         // Mid-shift: a customer at the pump, X held, the handle going down.
-        ScriptedPlatform platform;
-        platform.random_numbers = {0.75f, 0.4f};
-        Form form(platform);
-        platform.set_event_sink(form);
-        form.load();
-        script_pumping(platform, 10);
-        run_shift_until(platform, form, [](const ShiftVars& v) {
+        LoadedGame game({sporty_frame, 0.4f});
+        script_pumping(game.platform, 10);
+        run_shift_until(game.platform, game.form, [](const ShiftVars& v) {
             return v.served == 0 && v.at_pump && v.pressure > 60 && v.pump_dir == 1;
         });
-        ok &= save(dir + "/shift.png", snapshot(platform.surface()));
+        ok &= save(dir + "/shift.png", snapshot(game.surface()));
     }
     return ok;
 }

@@ -14,24 +14,11 @@
 #include "ratio_report.h"
 #include "shell/form.h"
 #include "shift/shift_picture.h"
-#include "support/scripted_platform.h"
+#include "support/loaded_game.h"
 
 using namespace pompel;
 
 namespace {
-
-// A loaded game on the title screen, which leaves the drawing state every
-// shift frame starts from: white 9 pt plain text, 1-pixel lines, no fill.
-struct Game {
-    testing::ScriptedPlatform platform;
-    Form form{platform};
-    Game() {
-        platform.random_numbers = {0.75f};  // the sporty frame
-        platform.set_event_sink(form);
-        form.load();
-    }
-    Surface& surface() { return platform.surface(); }
-};
 
 // A shift in full swing: X held since the handle was high, the handle on its
 // way down into a customer's bicycle at the pump, air in the tyres, bicycles
@@ -55,7 +42,7 @@ constexpr ShiftVars busy_shift() {
 }
 
 void BM_Cls(benchmark::State& state) {
-    Game game;
+    testing::LoadedGame game;
     for (auto _ : state) {
         game.surface().Cls();
         benchmark::DoNotOptimize(game.surface().pixels());
@@ -65,7 +52,7 @@ void BM_Cls(benchmark::State& state) {
 BENCHMARK(BM_Cls);
 
 void BM_TitleScreen(benchmark::State& state) {
-    Game game;
+    testing::LoadedGame game;
     for (auto _ : state) {
         game.form.title();
         benchmark::ClobberMemory();
@@ -74,7 +61,7 @@ void BM_TitleScreen(benchmark::State& state) {
 BENCHMARK(BM_TitleScreen);
 
 void BM_ShiftFrame(benchmark::State& state) {
-    Game game;
+    testing::LoadedGame game;
     const ShiftVars v = busy_shift();
     const FrameTable bike = game.form.form_state().bike_shape;
     for (auto _ : state) {
@@ -89,7 +76,7 @@ BENCHMARK(BM_ShiftFrame);
 // pressure changes every frame and the takings are new every frame, so the
 // values line is always a text the typesetter has not rendered before.
 void BM_ShiftFrameNewNumbers(benchmark::State& state) {
-    Game game;
+    testing::LoadedGame game;
     ShiftVars v = busy_shift();
     const FrameTable bike = game.form.form_state().bike_shape;
     int frame = 0;
@@ -106,7 +93,7 @@ BENCHMARK(BM_ShiftFrameNewNumbers);
 
 // The values line of the HUD: time, count and takings in one call.
 void BM_TakingsLine(benchmark::State& state) {
-    Game game;
+    testing::LoadedGame game;
     const std::string markup = "m18,260p,7 m18,296p8,7 m18,332c255, 255, 255p15 c255,255,255s9d";
     const std::u16string text = splus(u" ", 34, 6) + u"秒" + splus(u"0", 7, 6) + u"台" + splus(u" ", 612, 6) + u"円";
     Surface& s = game.surface();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/typesetter.h"
 
@@ -86,19 +88,24 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
     const int hi = (w - 1) / 2;
     const double centre = (lo + hi) / 2.0;
     const double reach = (w / 2.0) * (w / 2.0);
+    // The pen's shape, worked out once for the segment rather than per point.
+    std::vector<std::pair<int, int>> pen;
+    for (int oy = lo; oy <= hi; ++oy) {
+        for (int ox = lo; ox <= hi; ++ox) {
+            const double dx = ox - centre;
+            const double dy = oy - centre;
+            if (dx * dx + dy * dy <= reach) pen.emplace_back(ox, oy);
+        }
+    }
     auto stamp = [&](long x, long y) {
-        if (w == 1) {
-            plot(x, y, argb);
-            return;
-        }
-        for (int oy = lo; oy <= hi; ++oy) {
-            for (int ox = lo; ox <= hi; ++ox) {
-                const double dx = ox - centre;
-                const double dy = oy - centre;
-                if (dx * dx + dy * dy <= reach) plot(x + ox, y + oy, argb);
-            }
-        }
+        for (const auto& [ox, oy] : pen) plot(x + ox, y + oy, argb);
     };
+
+    // A segment wholly beside the image and the pen's reach cannot touch it.
+    const long margin = max_draw_width;
+    if (std::max(x1, x2) < -margin || std::min(x1, x2) > width + margin || std::max(y1, y2) < -margin ||
+        std::min(y1, y2) > height + margin)
+        return;
 
     // An end this far out is first cut back to the image plus the pen's
     // reach: walking the whole int range pixel by pixel takes seconds. Every
@@ -110,8 +117,8 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
         double ay = static_cast<double>(y1);
         double bx = static_cast<double>(x2);
         double by = static_cast<double>(y2);
-        const double pen = max_draw_width;
-        if (!cut_to_box(ax, ay, bx, by, -pen, -pen, width + pen, height + pen)) return;
+        const auto reach_out = static_cast<double>(margin);
+        if (!cut_to_box(ax, ay, bx, by, -reach_out, -reach_out, width + reach_out, height + reach_out)) return;
         x1 = std::lround(ax);
         y1 = std::lround(ay);
         x2 = std::lround(bx);
@@ -127,7 +134,6 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
     long err = dx + dy;
     long x = x1;
     long y = y1;
-    const long margin = max_draw_width;
     for (;;) {
         if (x >= -margin && y >= -margin && x < width + margin && y < height + margin) stamp(x, y);
         if (x == x2 && y == y2) break;
@@ -151,10 +157,6 @@ void Surface::Line(int x1, int y1, Corner second, Colour colour, Shape shape) {
     const std::uint32_t argb = colour.argb();
     switch (shape) {
         case Shape::segment:
-            // Segments far off the image cannot touch it; skip the walk.
-            if (std::max(ax, bx) < -max_draw_width || std::min(ax, bx) > width + max_draw_width ||
-                std::max(ay, by) < -max_draw_width || std::min(ay, by) > height + max_draw_width)
-                break;
             thick_segment(ax, ay, bx, by, argb);
             break;
         case Shape::box:

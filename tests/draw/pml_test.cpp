@@ -10,7 +10,7 @@
 
 #include "draw/pml.h"
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
+#include "support/artifacts.h"
 #include "platform/typesetter.h"
 #include "shell/title_layout.h"
 #include "support/scripted_platform.h"

@@ -1,15 +1,11 @@
 #include "game_on_xvfb.h"
 
+#include "support/artifacts.h"
+
 namespace pompel::e2e {
 
-void GameOnXvfb::keep_image(const testing::Image& image, const std::string& suffix) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const std::string path = std::string(POMPEL_ARTIFACT_DIR) + "/" + name + "-" + suffix + ".png";
-    if (testing::write_png(path, image)) std::cerr << "kept " << path << '\n';
-}
+using testing::keep_image;
+using testing::keep_mismatch;
 
 void GameOnXvfb::expect_screen(const testing::Image& expected, const std::string& what) {
     std::optional<testing::Image> last;
@@ -21,11 +17,10 @@ void GameOnXvfb::expect_screen(const testing::Image& expected, const std::string
         screen_timeout);
     if (shown) return;
     ADD_FAILURE() << "the screen never showed " << what;
-    keep_image(expected, "expected");
     if (last) {
-        keep_image(*last, "actual");
-        if (last->width == expected.width && last->height == expected.height)
-            keep_image(testing::diff_image(expected, *last), "diff");
+        keep_mismatch(expected, *last);
+    } else {
+        keep_image(expected, "expected");
     }
 }
 

@@ -41,9 +41,6 @@ protected:
     // ends well at once: well short of the farewell's 2 s.
     void close_and_expect_prompt_exit();
 
-    // Writes an image into the artifact folder, named after the test.
-    static void keep_image(const testing::Image& image, const std::string& suffix);
-
 private:
     std::optional<GameSession> session_;
     Clock::time_point shop_opened_;  // when Space was last sent by open_shop

@@ -15,10 +15,10 @@
 #include <functional>
 
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
 #include "shell/form.h"
+#include "support/artifacts.h"
+#include "support/loaded_game.h"
 #include "support/png_io.h"
-#include "support/scripted_platform.h"
 #include "support/shift_scenes.h"
 #include "support/surface_image.h"
 
@@ -75,13 +75,9 @@ class Golden : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(Golden, FrameMatchesTheGoldenImage) {
     const Scene& scene = GetParam();
-    ScriptedPlatform platform;
-    platform.random_numbers = scene.randoms;
-    Form form(platform);
-    platform.set_event_sink(form);
-    form.load();
-    scene.play(platform, form);
-    const Image actual = snapshot(platform.surface());
+    LoadedGame game(scene.randoms);
+    scene.play(game.platform, game.form);
+    const Image actual = snapshot(game.surface());
 
     const std::string path = golden_path(scene.name);
     if (updating()) {
@@ -104,13 +100,10 @@ TEST_P(Golden, FrameMatchesTheGoldenImage) {
                      std::max(where.bottom, y)};
         }
     }
-    const std::string actual_path = artifact_path("actual");
-    const std::string diff_path = artifact_path("diff");
-    write_png(actual_path, actual);
-    write_png(diff_path, diff_image(*expected, actual));
+    keep_mismatch(*expected, actual);
     ADD_FAILURE() << scene.name << ": " << differ << " pixels differ within " << where << " (golden "
-                  << expected->width << "x" << expected->height << ")\n  actual: " << actual_path
-                  << "\n  diff:   " << diff_path;
+                  << expected->width << "x" << expected->height << ")\n  actual: " << artifact_path("actual")
+                  << "\n  diff:   " << artifact_path("diff");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Golden, ::testing::ValuesIn(scenes), ByCaseName());

@@ -7,11 +7,11 @@
 
 #include "draw/splus.h"
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
+#include "support/artifacts.h"
 #include "platform/typesetter.h"
 #include "shell/form.h"
 #include "shift/shift_picture.h"
-#include "support/scripted_platform.h"
+#include "support/loaded_game.h"
 #include "support/shift_scenes.h"
 #include "support/surface_image.h"
 
@@ -54,11 +54,6 @@ ShiftVars at_pump(int kind, int pressure) {
 
 class ShiftPicture : public ::testing::Test {
 protected:
-    ShiftPicture() {
-        platform.random_numbers = {0.75f};  // the sporty frame
-        platform.set_event_sink(form);
-        form.load();  // the title leaves white 9 pt plain text, thin lines, no fill
-    }
     void TearDown() override { keep_image_if_failed(platform.surface()); }
 
     const Surface& draw(const ShiftVars& v) {
@@ -68,8 +63,9 @@ protected:
         return s;
     }
 
-    ScriptedPlatform platform;
-    Form form{platform};
+    LoadedGame game{{sporty_frame}};
+    ScriptedPlatform& platform = game.platform;
+    Form& form = game.form;
 };
 
 template <class Case>

@@ -5,10 +5,10 @@
 
 #include "draw/splus.h"
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
 #include "platform/typesetter.h"
 #include "shell/form.h"
-#include "support/scripted_platform.h"
+#include "support/artifacts.h"
+#include "support/loaded_game.h"
 
 namespace pompel::testing {
 namespace {
@@ -27,16 +27,12 @@ void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
 
 class Title : public ::testing::TestWithParam<TitleCase> {
 protected:
-    Title() {
-        platform.random_numbers = {GetParam().pick};
-        platform.set_event_sink(form);
-        form.load();
-    }
     void TearDown() override { keep_image_if_failed(surface()); }
     const Surface& surface() { return platform.surface(); }
 
-    ScriptedPlatform platform;
-    Form form{platform};
+    LoadedGame game{{GetParam().pick}};
+    ScriptedPlatform& platform = game.platform;
+    Form& form = game.form;
 };
 
 const Stamp shadow_first{65, 28, 24, style_bold, shadow, u"ぽこりん"};
@@ -124,7 +120,7 @@ TEST_P(Title, LeavesTheStateAShiftStartsFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFrames, Title,
-                         ::testing::Values(TitleCase{"TownFrame", 0.25f}, TitleCase{"SportyFrame", 0.75f}),
+                         ::testing::Values(TitleCase{"TownFrame", town_frame}, TitleCase{"SportyFrame", sporty_frame}),
                          ByCaseName());
 
 }  // namespace

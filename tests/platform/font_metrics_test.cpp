@@ -8,7 +8,7 @@
 #include <string>
 
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
+#include "support/artifacts.h"
 #include "platform/typesetter.h"
 #include "support/scripted_platform.h"
 

@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "picture/drawing_checks.h"
-#include "picture/failure_image.h"
+#include "support/artifacts.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {

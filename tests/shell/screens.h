@@ -8,6 +8,7 @@
 
 #include "platform/colour.h"
 #include "shift/shift_game.h"
+#include "support/artifacts.h"
 #include "support/png_io.h"
 #include "support/surface_image.h"
 
@@ -54,23 +55,17 @@ inline ::testing::AssertionResult differ_only_inside(const Image& before, const 
         }
     }
     if (inside > 0 && outside == 0) return ::testing::AssertionSuccess();
-    const std::string base = std::string(POMPEL_ARTIFACT_DIR) + "/" + name;
-    write_png(base + "-before.png", before);
-    write_png(base + "-after.png", after);
-    write_png(base + "-diff.png", diff_image(before, after));
+    keep_mismatch(before, after, name);
     return ::testing::AssertionFailure() << inside << " pixels differ inside the box and " << outside
-                                         << " outside; see " << base << "-*.png";
+                                         << " outside; see " << artifact_path(name + "-*");
 }
 
 // Whether the picture is exactly the expected one; on failure both are left
 // for a look.
 inline ::testing::AssertionResult same_picture(const Image& expected, const Image& actual, const std::string& name) {
     if (expected == actual) return ::testing::AssertionSuccess();
-    const std::string base = std::string(POMPEL_ARTIFACT_DIR) + "/" + name;
-    write_png(base + "-expected.png", expected);
-    write_png(base + "-actual.png", actual);
-    write_png(base + "-diff.png", diff_image(expected, actual));
-    return ::testing::AssertionFailure() << "the pictures differ; see " << base << "-*.png";
+    keep_mismatch(expected, actual, name);
+    return ::testing::AssertionFailure() << "the pictures differ; see " << artifact_path(name + "-*");
 }
 
 }  // namespace pompel::testing

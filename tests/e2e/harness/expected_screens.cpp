@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
-#include "shell/form.h"
-#include "support/scripted_platform.h"
+#include "support/loaded_game.h"
 #include "support/surface_image.h"
 
 namespace pompel::e2e {
@@ -12,15 +11,11 @@ namespace pompel::e2e {
 namespace {
 
 // The random number that makes a fresh run pick each title's bicycle.
-constexpr std::array<float, 2> bicycle_pick = {0.25f, 0.75f};
+constexpr std::array<float, 2> bicycle_pick = {testing::town_frame, testing::sporty_frame};
 
 testing::Image fresh_title(float pick) {
-    testing::ScriptedPlatform platform;
-    platform.random_numbers = {pick};
-    Form form(platform);
-    platform.set_event_sink(form);
-    form.load();
-    return testing::snapshot(platform.surface());
+    testing::LoadedGame game({pick});
+    return testing::snapshot(game.surface());
 }
 
 }  // namespace
@@ -38,19 +33,18 @@ int which_title(const testing::Image& shot) {
 
 TitleWithScore title_after_one_sale(int title_index, int tyre_kind, int stroke) {
     constexpr std::uint32_t start = 1000;
-    testing::ScriptedPlatform platform(start);
     // The first bicycle's wish is the integer part of r * 3.
-    platform.random_numbers = {bicycle_pick.at(static_cast<std::size_t>(title_index)),
-                               (static_cast<float>(tyre_kind) + 0.5f) / 3.0f};
+    testing::LoadedGame game({bicycle_pick.at(static_cast<std::size_t>(title_index)),
+                              (static_cast<float>(tyre_kind) + 0.5f) / 3.0f},
+                             start);
+    testing::ScriptedPlatform& platform = game.platform;
+    const Form& form = game.form;
     // The first bicycle stops at the pump in frame 7. Grip at the top in
     // frame 10, push down by `stroke` in frame 12, let go, hand back in 30.
     platform.pointer = [=](int frame) { return frame < 12 ? 172.0 : 172.0 + stroke; };
     platform.keys = [](PolledKey key, int frame) {
         return key == PolledKey::grip ? frame >= 10 && frame <= 20 : frame == 30;
     };
-    Form form(platform);
-    platform.set_event_sink(form);
-    form.load();
     // Space opens the shop; well after its 900 frames Space leaves the banner.
     platform.release_key_at(start + 10, key_space);
     platform.release_key_at(start + 10 + 120000, key_space);
