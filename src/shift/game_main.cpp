@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "shift/payment.h"
 #include "shift/shift_picture.h"
 #include "shift/shift_rules.h"
 
 namespace pompel {
 
 namespace {
-
-// Float to a 16-bit game value: nearest, halves to even (the FPU's default
-// rounding), held within the type's range.
-std::int16_t round_to_int16(double value) {
-    const double r = std::nearbyint(value);
-    return static_cast<std::int16_t>(std::clamp(r, double{std::numeric_limits<std::int16_t>::min()},
-                                                double{std::numeric_limits<std::int16_t>::max()}));
-}
 
 std::int16_t add16(std::int32_t a, std::int32_t b) {
     return static_cast<std::int16_t>(std::clamp(a + b, std::int32_t{INT16_MIN}, std::int32_t{INT16_MAX}));
@@ -27,10 +19,7 @@ std::int16_t add16(std::int32_t a, std::int32_t b) {
 // less for too little, and less again for too much.
 void hand_back(Platform& platform, ShiftVars& v) {
     v.at_pump = no;
-    const float ratio = static_cast<float>(static_cast<double>(v.pressure) / rules::target_pressure[v.tyre_kind]);
-    const float factor = v.pressure < 101 ? ratio : 2.0f - ratio;
-    const float total = static_cast<float>(v.takings) + factor * 100.0f;
-    v.takings = round_to_int16(total);
+    v.takings = takings_after_hand_back(v.takings, v.pressure, v.tyre_kind);
     v.served = add16(v.served, 1);
     platform.beep();
 }
