@@ -37,6 +37,7 @@ void Form::load() {
 
 void Form::title() {
     form_.state = ScreenState::title;
+    ++form_.titles_shown;
     Surface& surface = platform_.surface();
     surface.Cls();
     const std::u16string text = std::u16string(title_layout::text) +

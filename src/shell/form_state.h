@@ -20,6 +20,7 @@ struct FormState {
     ScreenState state = ScreenState::title;
     std::int16_t high_score = 0;  // best takings of a shift that ran out of time, yen
     FrameTable bike_shape;        // the bicycle frame picked for this run
+    std::uint32_t titles_shown = 0;  // times the title was drawn; a shift that sees it move was left
 };
 
 }  // namespace pompel

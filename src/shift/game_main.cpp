@@ -97,10 +97,16 @@ void game_main(Platform& platform, FormState& form, ShiftObserver* observer) {
     platform.poll_key(PolledKey::hand_back);
 
     ShiftVars vars;
+    const std::uint32_t titles_before = form.titles_shown;
     form.state = ScreenState::play;
     while (form.state == ScreenState::play) run_frame(platform, form, vars, observer);
 
-    if (form.state == ScreenState::over) {
+    // A Space in the last frame's wait leaves the shift for the title, and a
+    // second one there starts the next shift from inside this one's wait.
+    // When that one runs out of time the state reads "over" here as well,
+    // but the banner and the high score are its business, not this shift's.
+    const bool left_for_title = form.titles_shown != titles_before;
+    if (form.state == ScreenState::over && !left_for_title) {
         draw_closing_banner(platform.surface());
         if (vars.takings > form.high_score) form.high_score = vars.takings;
     }

@@ -8,8 +8,9 @@
 namespace pompel {
 
 // Runs one shift of 900 frames, or until Esc ends it. Returns when the
-// screen state is no longer "play". Raises the high score when the shift ran
-// out of time with better takings.
+// screen state is no longer "play". When the shift ran out of time and the
+// player has not left it for the title meanwhile, draws the closing banner
+// and raises the high score if its takings beat it.
 void game_main(Platform& platform, FormState& form, ShiftObserver* observer = nullptr);
 
 }  // namespace pompel

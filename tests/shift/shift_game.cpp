@@ -72,9 +72,10 @@ void ShiftGame::key_released(std::int32_t key_code) {
     // Recorded before it is handled: a Space on the title runs a whole
     // shift, and its own releases come in from inside.
     const std::size_t i = releases.size();
-    releases.push_back({key_code, state(), state(), platform.now()});
+    releases.push_back({key_code, state(), state(), platform.now(), 0});
     form.key_released(key_code);
     releases[i].after = state();
+    releases[i].drawings_after = platform.surface().version();
 }
 
 Hands pump_to_plan(const ShiftVars& last, const std::vector<Bicycle>& plan) {

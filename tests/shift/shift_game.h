@@ -33,6 +33,7 @@ struct Release {
     ScreenState found;  // the screen state when it arrived
     ScreenState after;  // and once the form had handled it
     std::uint32_t tick;
+    std::uint64_t drawings_after;  // the surface's drawing count once it was handled
 };
 
 // Random numbers for load's bicycle pick (frame table a) and then the
