@@ -52,6 +52,38 @@ bool cut_to_box(double& x1, double& y1, double& x2, double& y2, double left, dou
     return true;
 }
 
+// Walks the outline of the ellipse with radii rx and ry around (0, 0) as the
+// midpoint algorithm does, through one quarter from the top (0, ry) to the
+// right-hand end (rx, 0), calling visit(x, y) at each pixel. Each step goes
+// to a neighbouring pixel, the one the ideal curve passes within half a
+// pixel of: column by column while the curve is flatter than the diagonal,
+// then row by row. The ends of the axes are thus flat runs, not one-pixel
+// nubs.
+template <typename Visit>
+void walk_quarter_ellipse(double rx, double ry, Visit visit) {
+    const long right = std::lround(rx);
+    const long top = std::lround(ry);
+    const double rx2 = rx * rx;
+    const double ry2 = ry * ry;
+    // Negative outside the ellipse's curve, positive beyond it.
+    auto beyond = [&](double x, double y) { return ry2 * x * x + rx2 * y * y - rx2 * ry2; };
+
+    long x = 0;
+    long y = top;
+    visit(x, y);
+    // A flat ellipse whose curve never leaves row 0 runs out along it.
+    while (x < right && (y == 0 || ry2 * static_cast<double>(x) < rx2 * static_cast<double>(y))) {
+        ++x;
+        if (y > 0 && beyond(static_cast<double>(x), static_cast<double>(y) - 0.5) > 0) --y;
+        visit(x, y);
+    }
+    while (y > 0) {
+        --y;
+        if (x < right && beyond(static_cast<double>(x) + 0.5, static_cast<double>(y)) < 0) ++x;
+        visit(x, y);
+    }
+}
+
 }  // namespace
 
 void Surface::plot(long x, long y, std::uint32_t argb) {
@@ -189,8 +221,9 @@ void Surface::Circle(int cx, int cy, double radius, Colour colour, std::optional
     rx = std::min(rx, 1024.0);
     ry = std::min(ry, 1024.0);
 
-    // The ellipse as one span of pixels per row: pixel (x, y) is inside when
-    // ((x-cx)/rx)^2 + ((y-cy)/ry)^2 <= 1, so both radii reach whole pixels.
+    // The inside as one span of pixels per row: pixel (x, y) is inside when
+    // ((x-cx)/rx)^2 + ((y-cy)/ry)^2 <= 1. The outline lies on or just
+    // outside its edge, so the two leave no gap.
     const long rows = static_cast<long>(std::floor(ry));
     auto half_width = [&](long dy) -> long {
         if (ry < 1.0) return static_cast<long>(std::floor(rx));
@@ -206,24 +239,14 @@ void Surface::Circle(int cx, int cy, double radius, Colour colour, std::optional
         }
     }
 
-    // The outline: every inside pixel with a neighbour above, below, left or
-    // right that is outside.
+    // The outline over it, mirrored from one quarter into all four.
     const std::uint32_t ink = colour.argb();
-    for (long dy = -rows; dy <= rows; ++dy) {
-        const long hw = half_width(dy);
-        const long above = dy - 1 >= -rows ? half_width(dy - 1) : -1;
-        const long below = dy + 1 <= rows ? half_width(dy + 1) : -1;
-        const long inner = std::min(above, below);  // pixels covered on both sides
-        if (inner < 0) {
-            fill_rect(cx - hw, cy + dy, cx + hw, cy + dy, ink);
-            continue;
-        }
-        // The row's two ends, and the stretch past where the row above or
-        // below stops covering.
-        const long start = std::min(inner + 1, hw);
-        fill_rect(cx - hw, cy + dy, cx - start, cy + dy, ink);
-        fill_rect(cx + start, cy + dy, cx + hw, cy + dy, ink);
-    }
+    walk_quarter_ellipse(rx, ry, [&](long x, long y) {
+        plot(cx - x, cy - y, ink);
+        plot(cx + x, cy - y, ink);
+        plot(cx - x, cy + y, ink);
+        plot(cx + x, cy + y, ink);
+    });
     ++version_;
 }
 
