@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 namespace pompel::bench {
+
+RatioReport::RatioReport(std::string base)
+    : base_(std::move(base)), display_(*benchmark::CreateDefaultDisplayReporter()) {}
+
+bool RatioReport::ReportContext(const Context& context) { return display_.ReportContext(context); }
 
 void RatioReport::remember(const std::string& name, double ns, bool median) {
     auto known = std::find_if(figures_.begin(), figures_.end(), [&](const Figure& f) { return f.name == name; });
@@ -16,7 +22,7 @@ void RatioReport::remember(const std::string& name, double ns, bool median) {
 }
 
 void RatioReport::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    display_.ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
         const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
@@ -29,7 +35,13 @@ void RatioReport::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void RatioReport::Finalize() {
-    ConsoleReporter::Finalize();
+    display_.Finalize();
+    // Only the console format is for people; the others are for programs.
+    const bool console = dynamic_cast<benchmark::ConsoleReporter*>(&display_) != nullptr;
+    print_ratios(console ? display_.GetOutputStream() : display_.GetErrorStream());
+}
+
+void RatioReport::print_ratios(std::ostream& out) {
     auto base = std::find_if(figures_.begin(), figures_.end(), [&](const Figure& f) { return f.name == base_; });
     if (base == figures_.end() || base->ns <= 0) return;
     // The base first, then by name: repetitions may run in any order.
@@ -38,11 +50,15 @@ void RatioReport::Finalize() {
         return a.name < b.name;
     });
     base = figures_.begin();
-    std::printf("\nEach benchmark as a multiple of %s (%s, same run):\n", base_.c_str(),
-                base->median ? "medians of the repetitions" : "single runs");
-    for (const Figure& f : figures_)
-        std::printf("  %-22s %10.2f us  %6.2f x\n", f.name.c_str(), f.ns / 1000.0, f.ns / base->ns);
-    std::fflush(stdout);
+    out << "\nEach benchmark as a multiple of " << base_ << " ("
+        << (base->median ? "medians of the repetitions" : "single runs") << ", same run):\n";
+    for (const Figure& f : figures_) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  %-22s %10.2f us  %6.2f x\n", f.name.c_str(), f.ns / 1000.0,
+                      f.ns / base->ns);
+        out << line;
+    }
+    out.flush();
 }
 
 }  // namespace pompel::bench
