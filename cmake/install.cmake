@@ -10,11 +10,7 @@ install(TARGETS pompel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/pompel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The software centres' listing. Its id is reverse-DNS as AppStream wants, on
-# the same reserved .invalid domain as the contact address. Screenshots must
-# be on the web, so they are listed only when a build says where the
-# pictures in docs/ are published.
-set(POMPEL_APPSTREAM_ID invalid.pompel.pompel)
+# The software centres' listing (see cmake/metainfo.cmake).
 set(POMPEL_SCREENSHOT_URL "" CACHE STRING
     "Web address under which docs/title.png and docs/shift.png are published, for the AppStream listing")
 include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)

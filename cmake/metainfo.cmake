@@ -1,3 +1,8 @@
+# The listing's id is reverse-DNS, as AppStream wants, on the same reserved
+# .invalid domain as the contact address: the project has no domain of its
+# own, and an id on someone else's would be a claim it cannot make.
+set(POMPEL_APPSTREAM_ID invalid.pompel.pompel)
+
 # pompel_metainfo(OUTPUT SCREENSHOT_URL): writes the AppStream listing from
 # assets/pompel.metainfo.xml.in. Software centres fetch screenshots from the
 # web, so they are listed only when SCREENSHOT_URL says where the pictures in

@@ -4,9 +4,13 @@
 
 # The copyright format wants the licence text as a field's continuation
 # lines: each indented by one space, a blank line written as " .". LICENSE's
-# own heading and copyright line are already in the fields above it.
+# copyright line goes into the Copyright field, its heading nowhere.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+if(NOT license MATCHES "\nCopyright \\(c\\) ([^\n]+)\n")
+  message(FATAL_ERROR "LICENSE has no copyright line")
+endif()
+set(POMPEL_COPYRIGHT "${CMAKE_MATCH_1}")
 string(FIND "${license}" "Permission is hereby granted" text_start)
 if(text_start LESS 0)
   message(FATAL_ERROR "LICENSE does not hold the MIT licence's text")

@@ -7,9 +7,10 @@ if(NOT EXISTS ${root}/${CPACK_POMPEL_BINDIR}/pompel)
 endif()
 file(MAKE_DIRECTORY ${root}/games)
 file(RENAME ${root}/${CPACK_POMPEL_BINDIR}/pompel ${root}/games/pompel)
+# The directory goes too, once nothing else is in it.
 file(GLOB left ${root}/${CPACK_POMPEL_BINDIR}/*)
 if(NOT left)
-  file(REMOVE ${root}/${CPACK_POMPEL_BINDIR})
+  file(REMOVE_RECURSE ${root}/${CPACK_POMPEL_BINDIR})
 endif()
 if(CPACK_POMPEL_STRIP)
   execute_process(COMMAND ${CPACK_POMPEL_STRIP} --remove-section=.comment --remove-section=.note ${root}/games/pompel
