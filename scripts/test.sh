@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test: warnings as
 # errors, the whole suite including the end-to-end tests under Xvfb and a
-# brief run of each benchmark; the mark-up fuzzer for a minute; and the
-# suite again under AddressSanitizer and UBSan.
+# brief run of each benchmark; the Debian package, checked with lintian; the
+# mark-up fuzzer for a minute; and the suite again under AddressSanitizer and
+# UBSan.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -11,6 +12,8 @@ jobs="$(nproc)"
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci
+
+scripts/check-deb.sh
 
 fuzz/run.sh "${POMPEL_FUZZ_SECONDS:-60}"
 

@@ -2,11 +2,14 @@
 // opens the window and hands both to the game's form, which runs until the
 // window closes.
 
+#include <libintl.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "options.h"
 #include "platform/desktop_platform.h"
 #include "platform/font_lookup.h"
@@ -24,6 +27,7 @@ constexpr std::u16string_view required_glyphs =
 }  // namespace
 
 int main(int argc, char** argv) {
+    pompel::open_message_catalogue();
     const pompel::OptionsResult parsed = pompel::parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::cerr << "pompel: " << parsed.error << '\n';
@@ -41,8 +45,11 @@ int main(int argc, char** argv) {
 
     const pompel::FontLookup font = pompel::find_font(pompel::font_name, required_glyphs);
     if (!font.path) {
-        std::cerr << "pompel: no fixed-pitch Japanese font found for \"" << pompel::font_name
-                  << "\"; install the Debian package " << pompel::font_package << '\n';
+        std::cerr << "pompel: "
+                  << pompel::format_message(
+                         gettext("no fixed-pitch Japanese font found for \"%s\"; install the Debian package %s"),
+                         pompel::font_name, std::string(pompel::font_package).c_str())
+                  << '\n';
         return 1;
     }
 
@@ -54,7 +61,11 @@ int main(int argc, char** argv) {
         form.load();
         platform.run();
     } catch (const pompel::StartupError& e) {
-        std::cerr << "pompel: " << e.message << '\n';
+        const std::string line =
+            e.sdl_error.empty()
+                ? gettext("no window could be opened: no display to open it on (is DISPLAY set?)")
+                : pompel::format_message(gettext("no window could be opened: %s"), e.sdl_error.c_str());
+        std::cerr << "pompel: " << line << '\n';
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "pompel: " << e.what() << '\n';

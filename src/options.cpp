@@ -1,5 +1,9 @@
 #include "options.h"
 
+#include <libintl.h>
+
+#include "messages.h"
+
 namespace pompel {
 
 namespace {
@@ -25,42 +29,46 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
         } else if (arg == "--scale" || arg.rfind("--scale=", 0) == 0) {
             std::string value;
             if (arg == "--scale") {
-                if (i + 1 >= args.size()) return {std::nullopt, "--scale needs a number from 1 to 4"};
+                if (i + 1 >= args.size()) return {std::nullopt, gettext("--scale needs a number from 1 to 4")};
                 value = args[++i];
             } else {
                 value = arg.substr(8);
             }
             const auto scale = parse_scale(value);
-            if (!scale) return {std::nullopt, "--scale needs a number from 1 to 4, not '" + value + "'"};
+            if (!scale)
+                return {std::nullopt, format_message(gettext("--scale needs a number from 1 to 4, not '%s'"), value.c_str())};
             options.scale = *scale;
         } else {
-            return {std::nullopt, "unknown argument '" + arg + "' (try --help)"};
+            return {std::nullopt, format_message(gettext("unknown argument '%s' (try --help)"), arg.c_str())};
         }
     }
     return {options, {}};
 }
 
 std::string usage_text() {
-    return "Usage: pompel [--scale N] [--help] [--version]\n"
-           "\n"
-           "Pump up the customers' tyres at a bicycle shop, a one-minute arcade job.\n"
-           "\n"
-           "Options:\n"
-           "  --scale N   show the window N times larger (1 to 4)\n"
-           "  --help      print this help and exit\n"
-           "  --version   print the version and exit\n"
-           "\n"
-           "Controls:\n"
-           "  Space       open the shop: start a shift (and leave the closing banner)\n"
-           "  mouse       move the pointer up and down to move the pump handle\n"
-           "  X (hold)    grip the handle: pushing it down blows air in,\n"
-           "              pulling it up lets air out\n"
-           "  Z           hand the bicycle back and get paid\n"
-           "  Esc         leave the shift; on the title, close the shop and quit\n"
-           "\n"
-           "Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"
-           "soft 90 %, squishy 80 %), less the further off it is. A tyre bursts\n"
-           "past 110 % of a full stroke or when sucked empty, and costs 150 yen.\n";
+    // In pieces, so that a translator sees one paragraph at a time.
+    // TRANSLATORS: in the help, option names and key names stay as they are,
+    // and each paragraph's second column starts in the 15th terminal cell (a
+    // full-width character takes two). Keep lines within 80 cells.
+    return std::string(gettext("Usage: pompel [--scale N] [--help] [--version]\n")) + "\n" +
+           gettext("Pump up the customers' tyres at a bicycle shop, a one-minute arcade job.\n") + "\n" +
+           gettext("Options:\n"
+                   "  --scale N   show the window N times larger (1 to 4)\n"
+                   "  --help      print this help and exit\n"
+                   "  --version   print the version and exit\n") +
+           "\n" +
+           gettext("Controls:\n"
+                   "  Space       open the shop: start a shift (and leave the closing banner)\n"
+                   "  mouse       move the pointer up and down to move the pump handle\n"
+                   "  X (hold)    grip the handle: pushing it down blows air in,\n"
+                   "              pulling it up lets air out\n"
+                   "  Z           hand the bicycle back and get paid\n"
+                   "  Esc         leave the shift; on the title, close the shop and quit\n") +
+           "\n" +
+           // xgettext:no-c-format
+           gettext("Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"
+                   "soft 90 %, squishy 80 %), less the further off it is. A tyre bursts\n"
+                   "past 110 % of a full stroke or when sucked empty, and costs 150 yen.\n");
 }
 
 }  // namespace pompel

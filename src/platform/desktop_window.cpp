@@ -21,21 +21,21 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
         const QuietStderr quiet;
         video = SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
-    if (video != 0) throw StartupError{std::string("no window could be opened: ") + SDL_GetError()};
+    if (video != 0) throw StartupError{SDL_GetError()};
     // With no display SDL falls back to drawing off screen, and the game would
     // run where nobody can see or stop it. Take that only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartupError{"no window could be opened: no display to open it on (is DISPLAY set?)"};
+        throw StartupError{};
     }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
                                Surface::height * scale_, SDL_WINDOW_HIDDEN);
     if (!window_) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw StartupError{"no window could be opened: " + why};
+        throw StartupError{why};
     }
     // Keys arrive as plain key events, never through an input method.
     SDL_StopTextInput();

@@ -40,8 +40,10 @@ private:
     bool presented_once_ = false;
 };
 
+// Why no window could be opened. The process entry says it in the player's
+// language.
 struct StartupError {
-    std::string message;
+    std::string sdl_error;  // SDL's own words; empty when there is no display to open a window on
 };
 
 }  // namespace pompel
