@@ -68,7 +68,7 @@ std::string usage_text() {
            // xgettext:no-c-format
            gettext("Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"
                    "soft 90 %, squishy 80 %), less the further off it is. A tyre bursts\n"
-                   "past 110 % of a full stroke or when sucked empty, and costs 150 yen.\n");
+                   "at 110 % or when sucked 10 % below empty, and costs 150 yen.\n");
 }
 
 }  // namespace pompel
