@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/box_drawing.h"
 #include "platform/font_lookup.h"
 #include "platform/glyph_atlas.h"
 #include "platform/surface.h"
@@ -32,8 +33,11 @@ int main(int argc, char** argv) {
     }
     try {
         TtfGlyphSource glyphs(*font.path);
+        // The atlas holds what the box drawing asks of the face, not the
+        // face's own box glyphs: every platform draws those from their cells.
         census::RecordingGlyphSource recorder(glyphs);
-        Surface surface(recorder);
+        BoxDrawingGlyphs boxes(recorder);
+        Surface surface(boxes);
         census::draw_every_text(surface);
 
         const std::vector<GlyphKey> wanted = recorder.asked();

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/box_drawing.h"
 #include "platform/glyph_atlas.h"
 #include "platform/text_composer.h"
 #include "platform/utf8.h"
@@ -104,10 +105,13 @@ TEST(CensusTexts, ComposedFromTheFontAreSdlTtfsWholeRender) {
 TEST(CensusTexts, ComposedFromTheAtlasAreTheDesktopsPixels) {
     std::optional<AtlasGlyphSource> atlas = built_atlas();
     ASSERT_TRUE(atlas) << POMPEL_GLYPH_ATLAS << " is not a readable glyph atlas";
+    // As the browser draws: box-drawing characters from their cells, the
+    // rest from the atlas.
+    BoxDrawingGlyphs web_glyphs(*atlas);
     int wrong = 0;
     for (const PrintedText& t : every_text()) {
         const TextImage desktop = compose_text(shared_glyphs(), t.size_pt, t.style, t.text);
-        if (desktop == compose_text(*atlas, t.size_pt, t.style, t.text)) continue;
+        if (desktop == compose_text(web_glyphs, t.size_pt, t.style, t.text)) continue;
         if (++wrong <= 5) ADD_FAILURE() << describe(t) << " differs when drawn from the atlas";
     }
     EXPECT_EQ(wrong, 0) << "of " << every_text().size() << " texts";

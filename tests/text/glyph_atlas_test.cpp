@@ -84,6 +84,8 @@ struct Corruption {
     std::function<void(std::vector<std::uint8_t>&)> bytes;   // changed after writing
 };
 
+void PrintTo(const Corruption& c, std::ostream* out) { *out << c.name; }
+
 class AtlasCorruption : public ::testing::TestWithParam<Corruption> {};
 
 TEST_P(AtlasCorruption, IsRefused) {
