@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/box_drawing.h"
@@ -23,33 +22,14 @@
 namespace pompel::testing {
 namespace {
 
-struct PrintedText {
-    int size_pt;
-    int style;
-    std::u16string text;
-    auto operator<=>(const PrintedText&) const = default;
-};
+using census::PrintedText;
 
 std::string describe(const PrintedText& t) {
     return "\"" + to_utf8(t.text) + "\" at " + std::to_string(t.size_pt) + " pt, style " + std::to_string(t.style);
 }
 
-class TextList final : public PrintListener {
-public:
-    void printed(int size_pt, int style, std::u16string_view text) override {
-        texts.insert({size_pt, style, std::u16string(text)});
-    }
-    std::set<PrintedText> texts;
-};
-
-const std::set<PrintedText>& every_text() {
-    static const std::set<PrintedText> texts = [] {
-        Surface surface(shared_glyphs());
-        TextList list;
-        surface.set_print_listener(&list);
-        census::draw_every_text(surface);
-        return list.texts;
-    }();
+const std::vector<PrintedText>& every_text() {
+    static const std::vector<PrintedText> texts = census::every_printed_text();
     return texts;
 }
 
@@ -80,7 +60,8 @@ TEST(CensusTexts, ReachEveryScreenAndBothEndsOfEveryField) {
         {9, 0, u"00fps"},                 {9, 0, u"15fps"},          {9, 0, u"55fps"},  // 255, cut
         {12, bold_italic, u"毎度、おおきに。"}, {9, 0, u"またおいでや。"},
     };
-    for (const PrintedText& t : expected) EXPECT_EQ(every_text().count(t), 1u) << describe(t) << " is missing";
+    for (const PrintedText& t : expected)
+        EXPECT_TRUE(std::binary_search(every_text().begin(), every_text().end(), t)) << describe(t) << " is missing";
 }
 
 // Every fixed text, and a spread of the number fields' values: SDL_ttf
