@@ -83,6 +83,44 @@ TEST(CensusTexts, ComposedFromTheFontAreSdlTtfsWholeRender) {
     EXPECT_EQ(wrong, 0) << "of " << every_text().size() << " texts";
 }
 
+// The left `width` columns of an image.
+TextImage left_part(const TextImage& image, int width) {
+    TextImage part{width, image.height, {}, {}};
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.mask.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+        part.mask.insert(part.mask.end(), row, row + width);
+    }
+    find_ink_runs(part);
+    return part;
+}
+
+// The game never underlines or strikes through, but the mark-up can ask:
+// the lines lie where SDL_ttf draws them, across the whole text. One
+// difference is left: where an underline lies below the face's line (from
+// about 24 pt), SDL_ttf widens an italic glyph's box by the slant of the
+// extra rows, so its underline runs on a few pixels further right.
+TEST(ComposedTexts, UnderlineAndStrikethroughAreSdlTtfs) {
+    constexpr int lines[] = {style_underline, style_strikethru, style_underline | style_strikethru,
+                             style_bold | style_underline, style_italic | style_strikethru,
+                             style_bold | style_italic | style_underline};
+    for (int size : {2, 9, 12, 24, 27, 36, 72}) {
+        for (int style : lines) {
+            for (std::u16string_view text : {u"時間：", u"  -150円", u"プシュー", u" ", u"fps"}) {
+                const PrintedText t{size, style, std::u16string(text)};
+                const TextImage composed = compose_text(shared_font(), size, style, text);
+                const TextImage whole = shared_font().render_whole(size, style, text);
+                if ((style & style_italic) && (style & style_underline)) {
+                    ASSERT_LE(composed.width, whole.width) << describe(t);
+                    EXPECT_LE(whole.width - composed.width, size / 12 + 1) << describe(t);
+                    EXPECT_EQ(composed, left_part(whole, composed.width)) << describe(t);
+                } else {
+                    EXPECT_EQ(composed, whole) << describe(t);
+                }
+            }
+        }
+    }
+}
+
 TEST(CensusTexts, ComposedFromTheAtlasAreTheDesktopsPixels) {
     std::optional<AtlasGlyphSource> atlas = built_atlas();
     ASSERT_TRUE(atlas) << POMPEL_GLYPH_ATLAS << " is not a readable glyph atlas";
