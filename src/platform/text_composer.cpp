@@ -65,7 +65,9 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
     // A glyph need only live until the source's next call: each is asked
     // for again as it is painted.
     for (const Placed& p : placed) {
-        const Glyph& g = *glyphs.glyph(size_pt, glyph_style, p.ch);
+        const Glyph* asked = glyphs.glyph(size_pt, glyph_style, p.ch);
+        if (!asked) continue;
+        const Glyph& g = *asked;
         const long x0 = x_start + p.pen + g.left;
         const long y0 = y_start + g.top;
         for (long gy = 0; gy < g.height; ++gy) {
