@@ -13,7 +13,7 @@
 #include "options.h"
 #include "platform/desktop_platform.h"
 #include "platform/font_lookup.h"
-#include "platform/typesetter.h"
+#include "platform/desktop_glyphs.h"
 #include "shell/form.h"
 
 namespace {
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        pompel::Typesetter typesetter(*font.path);
-        pompel::DesktopPlatform platform(typesetter, options.scale);
+        pompel::DesktopGlyphs desktop_glyphs(*font.path);
+        pompel::DesktopPlatform platform(desktop_glyphs.glyphs, options.scale);
         pompel::Form form(platform);
         platform.set_event_sink(form);
         form.load();
