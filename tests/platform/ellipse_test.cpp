@@ -56,7 +56,7 @@ protected:
     // that colour, stepping left, right, up and down.
     int reached_from_corner(Colour colour) const;
 
-    Surface surface{shared_typesetter()};
+    Surface surface{shared_glyphs()};
     double rx = 0;  // the radii in pixels
     double ry = 0;
     int right = 0;  // the outline's extent right of the centre, and above it
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // half a pixel of the top row while x^2 <= 24^2 - 23.5^2 = 23.75, and of the
 // row below it while it is between 22.5 and 23.5 high.
 TEST(RimOfRadius24, TopRowIsNinePixelsAndTheNextRowFourOnEachSide) {
-    Surface surface{shared_typesetter()};
+    Surface surface{shared_glyphs()};
     surface.Cls();
     surface.Circle(cx, cy, 24, ink);
     EXPECT_EQ(bounds_of(surface, ink, {0, cy - 24, 255, cy - 24}), (Box{cx - 4, cy - 24, cx + 4, cy - 24}));
