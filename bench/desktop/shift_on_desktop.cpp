@@ -55,7 +55,7 @@ double median(std::vector<double> v) {
 
 // The child's part: the game itself, on the recording platform.
 int play_the_game(int report_fd) {
-    DesktopPlatform desktop(testing::shared_typesetter(), 1);
+    DesktopPlatform desktop(testing::shared_glyphs(), 1);
     RecordingPlatform platform(desktop, report_fd);
     Form form(platform, &platform);
     platform.set_event_sink(form);

@@ -74,7 +74,7 @@ BENCHMARK(BM_ShiftFrame);
 
 // The same frame while the numbers move on, as they do while pumping: the
 // pressure changes every frame and the takings are new every frame, so the
-// values line is always a text the typesetter has not rendered before.
+// values line is always a text not composed before.
 void BM_ShiftFrameNewNumbers(benchmark::State& state) {
     testing::LoadedGame game;
     ShiftVars v = busy_shift();

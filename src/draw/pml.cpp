@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/typesetter.h"
+#include "platform/glyph_source.h"
 
 namespace pompel {
 

@@ -52,8 +52,8 @@ std::int32_t form_key_code(SDL_Keycode sym) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(Typesetter& typesetter, int scale)
-    : surface_(typesetter), window_(scale) {}
+DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, int scale)
+    : surface_(glyphs), window_(scale) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 

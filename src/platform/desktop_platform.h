@@ -17,7 +17,7 @@ namespace pompel {
 class DesktopPlatform final : public Platform {
 public:
     // Throws StartupError when no window can be opened.
-    DesktopPlatform(Typesetter& typesetter, int scale);
+    DesktopPlatform(GlyphSource& glyphs, int scale);
     ~DesktopPlatform() override;
 
     Surface& surface() override { return surface_; }

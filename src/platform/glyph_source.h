@@ -14,25 +14,42 @@ inline constexpr int style_bold = 1;
 inline constexpr int style_italic = 2;
 inline constexpr int style_strikethru = 4;
 inline constexpr int style_underline = 8;
+// The styles that change a glyph's shape. Underline and strikethrough are
+// lines the composer draws across a whole text; glyphs never carry them.
+inline constexpr int glyph_styles = style_bold | style_italic;
 
-// One character at one size and style, rendered hard-edged (no anti-aliasing).
+// One character at one size and style, rendered hard-edged (no
+// anti-aliasing): a mask placed relative to the pen and the top of the line.
 struct Glyph {
-    int min_x = 0;    // left edge of the glyph's box relative to the pen; may be negative
-    int advance = 0;  // how far the pen moves after this glyph, in pixels
-    int width = 0;    // the mask's size; the height is the face's line height
+    int left = 0;     // the mask's first column, relative to the pen; left of it when negative
+    int top = 0;      // the mask's first row, relative to the top of the line; above it when negative
+    int advance = 0;  // how far the pen moves after this glyph, in pixels, never negative
+    int width = 0;    // the mask's size in pixels
     int height = 0;
-    std::vector<std::uint8_t> mask;  // width * height bytes, non-zero where ink covers
+    std::vector<std::uint8_t> mask;  // width * height bytes, row by row: 1 where ink covers, else 0
+};
+
+// Where a size's underline and strikethrough go, in rows from the top of
+// the line, and how thick they are (0: the size draws none).
+struct TextLines {
+    int underline_top = 0;
+    int strikethrough_top = 0;
+    int thickness = 0;
+    bool operator==(const TextLines&) const = default;
 };
 
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
-    // The glyph of one UTF-16 unit at a size in points (96 dpi) and style
-    // bits, or null where the source has none. The pointer stays valid for
-    // the source's lifetime.
+    // The glyph of one UTF-16 unit at a size in points (96 dpi) and glyph
+    // style bits (glyph_styles only), or null where the source has none.
+    // The pointer stays valid for the source's lifetime.
     virtual const Glyph* glyph(int size_pt, int style, char16_t ch) = 0;
-    // The face's line height in pixels at a size.
+    // The face's line height in pixels at a size (0 where the source has
+    // no face of that size).
     virtual int line_height(int size_pt) = 0;
+    // The underline and strikethrough of a size.
+    virtual TextLines text_lines(int size_pt) = 0;
 };
 
 }  // namespace pompel

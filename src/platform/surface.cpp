@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/typesetter.h"
 
 namespace pompel {
 
-Surface::Surface(Typesetter& typesetter)
-    : typesetter_(typesetter),
+Surface::Surface(GlyphSource& glyphs)
+    : composer_(glyphs),
       pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()) {}
 
 std::uint32_t Surface::pixel(int x, int y) const {
@@ -234,7 +233,9 @@ void Surface::Print(std::u16string_view text) {
     if (FontStrikethru) style |= style_strikethru;
     if (FontUnderline) style |= style_underline;
     const int size = std::clamp(FontSize, min_font_size, max_font_size);
-    const TextImage& image = typesetter_.render(size, style, text.substr(0, max_print_length));
+    const std::u16string_view shown = text.substr(0, max_print_length);
+    if (listener_) listener_->printed(size, style, shown);
+    const TextImage& image = composer_.render(size, style, shown);
 
     const std::uint32_t ink = ForeColor.argb();
     const long left = CurrentX;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/glyph_source.h"
+#include "platform/text_composer.h"
 
 namespace pompel {
-
-class Typesetter;
 
 // How Line draws between its two corners.
 enum class Shape {
@@ -32,6 +32,15 @@ struct Corner {
 };
 constexpr Corner to(int x, int y) { return {x, y, false}; }
 constexpr Corner step(int dx, int dy) { return {dx, dy, true}; }
+
+// Told of every text a surface prints, as it prints it, so that a tool can
+// list the texts a layout draws.
+class PrintListener {
+public:
+    virtual ~PrintListener() = default;
+    // The text as drawn: clamped size, all four style bits, cut to length.
+    virtual void printed(int size_pt, int style, std::u16string_view text) = 0;
+};
 
 // FillStyle values.
 inline constexpr int fill_solid = 0;
@@ -52,7 +61,8 @@ public:
     // already span the whole image.
     static constexpr std::size_t max_print_length = 256;
 
-    explicit Surface(Typesetter& typesetter);
+    // Texts are composed from the source's glyphs.
+    explicit Surface(GlyphSource& glyphs);
 
     // --- drawing state, kept from call to call and frame to frame ---
     Colour BackColor{0, 0, 0};        // what Cls fills with
@@ -89,14 +99,17 @@ public:
     // Changes whenever anything is drawn, so a presenter can skip a copy.
     std::uint64_t version() const { return version_; }
 
-    Typesetter& typesetter() { return typesetter_; }
+    GlyphSource& glyphs() { return composer_.glyphs(); }
+    // Null for no one; the listener must outlive its use.
+    void set_print_listener(PrintListener* listener) { listener_ = listener; }
 
 private:
     void plot(long x, long y, std::uint32_t argb);
     void fill_rect(long x1, long y1, long x2, long y2, std::uint32_t argb);
     void thick_segment(long x1, long y1, long x2, long y2, std::uint32_t argb);
 
-    Typesetter& typesetter_;
+    TextComposer composer_;
+    PrintListener* listener_ = nullptr;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t version_ = 0;
 };

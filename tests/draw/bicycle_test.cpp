@@ -36,7 +36,7 @@ protected:
         surface.Cls();
     }
     void TearDown() override { keep_image_if_failed(surface); }
-    Surface surface{shared_typesetter()};
+    Surface surface{shared_glyphs()};
 };
 
 // --- the wheels, drawn without a frame so that nothing covers them ---

@@ -11,7 +11,7 @@
 #include "draw/pml.h"
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "platform/typesetter.h"
+#include "platform/utf8.h"
 #include "shell/title_layout.h"
 #include "support/scripted_platform.h"
 
@@ -85,8 +85,8 @@ protected:
         keep_image_if_failed(actual, "actual");
         keep_image_if_failed(expected, "expected");
     }
-    Surface actual{shared_typesetter()};
-    Surface expected{shared_typesetter()};
+    Surface actual{shared_glyphs()};
+    Surface expected{shared_glyphs()};
 };
 
 TEST_P(Pml, LeavesTheStateAndPrintsThePiece) {

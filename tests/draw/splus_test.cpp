@@ -6,7 +6,8 @@
 #include <string>
 
 #include "draw/splus.h"
-#include "platform/typesetter.h"
+#include "platform/glyph_source.h"
+#include "platform/utf8.h"
 
 namespace pompel {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/typesetter.h"
+#include "platform/utf8.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {
@@ -67,7 +67,7 @@ int count_of(const Surface& surface, Colour colour, Box within) {
 }
 
 Ink::Ink(const Stamp& stamp) : covered_(static_cast<std::size_t>(Surface::width * Surface::height)) {
-    Surface scratch(shared_typesetter());
+    Surface scratch(shared_glyphs());
     scratch.Cls();
     scratch.ForeColor = Colour{255, 255, 255};
     scratch.FontSize = stamp.size;
@@ -79,8 +79,8 @@ Ink::Ink(const Stamp& stamp) : covered_(static_cast<std::size_t>(Surface::width 
     scratch.CurrentY = stamp.y;
     scratch.Print(stamp.text);
 
-    const TextImage& image = shared_typesetter().render(
-        std::clamp(stamp.size, Surface::min_font_size, Surface::max_font_size), stamp.styles, stamp.text);
+    const TextImage image = compose_text(
+        shared_glyphs(), std::clamp(stamp.size, Surface::min_font_size, Surface::max_font_size), stamp.styles, stamp.text);
     box_ = {stamp.x, stamp.y, stamp.x + image.width - 1, stamp.y + image.height - 1};
     for (int y = 0; y < Surface::height; ++y) {
         for (int x = 0; x < Surface::width; ++x) {

@@ -9,7 +9,7 @@
 
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "platform/typesetter.h"
+#include "platform/utf8.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {
@@ -20,9 +20,9 @@ TEST(FontMetrics, LineHeightsBySize) {
         int points;
         int pixels;
     } sizes[] = {{9, 12}, {12, 16}, {24, 32}, {27, 36}, {36, 48}};
-    Typesetter& type = shared_typesetter();
+    GlyphSource& glyphs = shared_glyphs();
     for (const auto& size : sizes) {
-        EXPECT_EQ(type.height(size.points), size.pixels) << size.points << " pt";
+        EXPECT_EQ(glyphs.line_height(size.points), size.pixels) << size.points << " pt";
     }
 }
 
@@ -38,17 +38,16 @@ TEST(FontMetrics, FullWidthIsTwiceAsciiAtNinePoints) {
         {u"│カンカン│", 72},
         {u"  -150円", 48},
     };
-    Typesetter& type = shared_typesetter();
     for (const auto& w : widths) {
-        EXPECT_EQ(type.width(9, w.text), w.pixels) << to_utf8(w.text);
-        EXPECT_EQ(type.render(9, 0, w.text).width, w.pixels) << to_utf8(w.text) << ", rendered";
+        EXPECT_EQ(shared_font().width(9, w.text), w.pixels) << to_utf8(w.text);
+        EXPECT_EQ(compose_text(shared_glyphs(), 9, 0, w.text).width, w.pixels) << to_utf8(w.text) << ", composed";
     }
 }
 
 class TextOnTheSurface : public ::testing::Test {
 protected:
     void TearDown() override { keep_image_if_failed(surface); }
-    Surface surface{shared_typesetter()};
+    Surface surface{shared_glyphs()};
 };
 
 TEST_F(TextOnTheSurface, PaintsOnlyTheGlyphsInForeColor) {
@@ -62,7 +61,7 @@ TEST_F(TextOnTheSurface, PaintsOnlyTheGlyphsInForeColor) {
     surface.CurrentY = 20;
     surface.Print(u"時間：");
 
-    const TextImage& glyphs = shared_typesetter().render(12, 0, u"時間：");
+    const TextImage glyphs = compose_text(shared_glyphs(), 12, 0, u"時間：");
     ASSERT_EQ(glyphs.width, 48);
     ASSERT_GE(glyphs.height, 16);  // a glyph may reach below the line
     int painted = 0;
@@ -99,7 +98,7 @@ TEST_F(TextOnTheSurface, StylesChangeTheGlyphs) {
 // no text can ask for a glyph image of unbounded size.
 TEST_F(TextOnTheSurface, LongTextsAreCutBeforeRendering) {
     const std::u16string long_text(Surface::max_print_length + 300, u'あ');
-    Surface cut{shared_typesetter()};
+    Surface cut{shared_glyphs()};
     for (Surface* s : {&surface, &cut}) {
         s->Cls();
         s->ForeColor = {255, 255, 255};

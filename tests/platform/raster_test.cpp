@@ -21,7 +21,7 @@ class Raster : public ::testing::Test {
 protected:
     Raster() { surface.Cls(); }
     void TearDown() override { keep_image_if_failed(surface); }
-    Surface surface{shared_typesetter()};
+    Surface surface{shared_glyphs()};
 };
 
 // --- boxes ---

@@ -7,17 +7,19 @@
 
 namespace pompel::testing {
 
-Typesetter& shared_typesetter() {
-    static Typesetter typesetter = [] {
-        const FontLookup font = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
-        if (!font.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
-        return Typesetter(*font.path);
+TtfGlyphSource& shared_font() {
+    static TtfGlyphSource font = [] {
+        const FontLookup found = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
+        if (!found.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
+        return TtfGlyphSource(*found.path);
     }();
-    return typesetter;
+    return font;
 }
 
+GlyphSource& shared_glyphs() { return shared_font(); }
+
 ScriptedPlatform::ScriptedPlatform(std::uint32_t start_tick, std::uint32_t seed)
-    : surface_(shared_typesetter()), start_(start_tick), now_(start_tick), random_(seed) {}
+    : surface_(shared_glyphs()), start_(start_tick), now_(start_tick), random_(seed) {}
 
 void ScriptedPlatform::release_key_at(std::uint32_t tick, std::int32_t key_code) {
     events_.push_back({tick, false, key_code});

@@ -13,15 +13,17 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/typesetter.h"
+#include "platform/ttf_glyph_source.h"
 
 namespace pompel::testing {
 
 // Thrown by terminate(); the scripted program has ended.
 struct Terminated {};
 
-// The typesetter for the game's face, found once per process.
-Typesetter& shared_typesetter();
+// The game's face as SDL_ttf renders it, found once per process.
+TtfGlyphSource& shared_font();
+// The desktop's glyphs, as the game draws with them.
+GlyphSource& shared_glyphs();
 
 class ScriptedPlatform final : public Platform {
 public:
