@@ -53,7 +53,7 @@ export class GameRun {
           document.title = new TextDecoder().decode(new Uint8Array(this.memory().buffer, at, length));
         },
       },
-      wasi_snapshot_preview1: wasiImports(() => this.memory()),
+      wasi_snapshot_preview1: wasiImports(),
     };
   }
 

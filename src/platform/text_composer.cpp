@@ -79,7 +79,7 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
 
 std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {
     std::size_t h = std::hash<std::u16string>{}(k.text);
-    return h ^ (static_cast<std::size_t>(k.size_pt) * std::size_t{0x9E3779B97F4A7C15}) ^
+    return h ^ (static_cast<std::size_t>(k.size_pt) * static_cast<std::size_t>(0x9E3779B97F4A7C15ull)) ^
            (static_cast<std::size_t>(k.style) << 1);
 }
 

@@ -121,7 +121,7 @@ void WebPlatform::dispatch(std::uint32_t timeout_ms) {
     if (!deliver_queued()) {
         // Show the finished frame before sleeping through the wait.
         present();
-        page::pompel_sleep(timeout_ms == forever ? page::sleep_forever : double{timeout_ms});
+        page::pompel_sleep(timeout_ms == forever ? page::sleep_forever : static_cast<double>(timeout_ms));
         if (!deliver_queued()) return;
     }
     present();
