@@ -3,20 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/font_lookup.h"
-
 namespace pompel::testing {
-
-TtfGlyphSource& shared_font() {
-    static TtfGlyphSource font = [] {
-        const FontLookup found = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
-        if (!found.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
-        return TtfGlyphSource(*found.path);
-    }();
-    return font;
-}
-
-GlyphSource& shared_glyphs() { return shared_font(); }
 
 ScriptedPlatform::ScriptedPlatform(std::uint32_t start_tick, std::uint32_t seed)
     : surface_(shared_glyphs()), start_(start_tick), now_(start_tick), random_(seed) {}
