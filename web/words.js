@@ -2,7 +2,7 @@
 // whose preferred language is Japanese, English for every other. The
 // picture itself is the game's and stays as it is.
 
-const words = {
+export const words = {
   en: {
     closedSign: 'Closed',
     closedLine: 'The shop has closed for today.',
