@@ -15,23 +15,23 @@
 #include "markup_input.h"
 #include "platform/font_lookup.h"
 #include "platform/surface.h"
-#include "platform/ttf_glyph_source.h"
+#include "platform/desktop_glyphs.h"
 
 using namespace pompel;
 
 namespace {
 
 Surface& retained_image() {
-    static TtfGlyphSource glyphs = [] {
+    static DesktopGlyphs desktop_glyphs = [] {
         const FontLookup font = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
         if (!font.path) {
             std::fprintf(stderr, "markup fuzzer: no Japanese fixed-pitch font; install %.*s\n",
                          static_cast<int>(font_package.size()), font_package.data());
             std::exit(1);
         }
-        return TtfGlyphSource(*font.path);
+        return DesktopGlyphs(*font.path);
     }();
-    static Surface surface(glyphs);
+    static Surface surface(desktop_glyphs.glyphs);
     return surface;
 }
 

@@ -10,7 +10,7 @@
 #include "options.h"
 #include "platform/desktop_platform.h"
 #include "platform/font_lookup.h"
-#include "platform/ttf_glyph_source.h"
+#include "platform/desktop_glyphs.h"
 #include "shell/form.h"
 
 namespace {
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        pompel::TtfGlyphSource glyphs(*font.path);
-        pompel::DesktopPlatform platform(glyphs, options.scale);
+        pompel::DesktopGlyphs desktop_glyphs(*font.path);
+        pompel::DesktopPlatform platform(desktop_glyphs.glyphs, options.scale);
         pompel::Form form(platform);
         platform.set_event_sink(form);
         form.load();

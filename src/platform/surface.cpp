@@ -240,17 +240,15 @@ void Surface::Print(std::u16string_view text) {
     const std::uint32_t ink = ForeColor.argb();
     const long left = CurrentX;
     const long top = CurrentY;
-    const long x0 = std::max(0L, -left);
-    const long y0 = std::max(0L, -top);
-    const long x1 = std::min(long{image.width}, long{width} - left);
-    const long y1 = std::min(long{image.height}, long{height} - top);
-    for (long y = y0; y < y1; ++y) {
-        const std::uint8_t* mask = image.mask.data() + y * image.width;
+    for (const InkRun& run : image.runs) {
+        const long y = top + run.y;
+        if (y < 0 || y >= height) continue;
+        const long x0 = std::max(left + run.x, 0L);
+        const long x1 = std::min(left + run.x + run.length, long{width});
+        if (x0 >= x1) continue;
         // Indexed from the row's start: the pen may lie left of the image.
-        std::uint32_t* row = pixels_.data() + (top + y) * width;
-        for (long x = x0; x < x1; ++x) {
-            if (mask[x]) row[left + x] = ink;
-        }
+        std::uint32_t* row = pixels_.data() + y * width;
+        std::fill(row + x0, row + x1, ink);
     }
     CurrentX = static_cast<int>(std::clamp(left + image.width, long{INT32_MIN}, long{INT32_MAX}));
     ++version_;

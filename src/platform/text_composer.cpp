@@ -74,7 +74,24 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
     }
     if (underline) draw_line(image, y_start + lines.underline_top, lines.thickness);
     if (strikethru) draw_line(image, y_start + lines.strikethrough_top, lines.thickness);
+    find_ink_runs(image);
     return image;
+}
+
+void find_ink_runs(TextImage& image) {
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.mask.data() + static_cast<std::ptrdiff_t>(y) * image.width;
+        int x = 0;
+        while (x < image.width) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width && row[x]) ++x;
+            image.runs.push_back({y, start, x - start});
+        }
+    }
 }
 
 std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {

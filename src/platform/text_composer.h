@@ -18,13 +18,26 @@
 
 namespace pompel {
 
-// A composed text: one byte per pixel, 1 where a glyph or line covers it.
+// A stretch of ink along one row of a text.
+struct InkRun {
+    int y = 0;
+    int x = 0;
+    int length = 0;
+    bool operator==(const InkRun&) const = default;
+};
+
+// A composed text: one byte per pixel, 1 where a glyph or line covers it,
+// and the same ink as runs, row by row, for painting.
 struct TextImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> mask;
+    std::vector<InkRun> runs;
     bool operator==(const TextImage&) const = default;
 };
+
+// Fills the image's runs from its mask.
+void find_ink_runs(TextImage& image);
 
 // The text at a size in points and style bits (all four), from the
 // source's glyphs. A character the source has no glyph for is left out.

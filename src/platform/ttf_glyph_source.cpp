@@ -145,6 +145,7 @@ TextImage TtfGlyphSource::render_whole(int size_pt, int style, std::u16string_vi
     TTF_SetFontStyle(font, ttf_style(style));
     TextImage image = text.empty() ? TextImage{} : solid_render(font, to_utf8(text));
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    find_ink_runs(image);
     return image;
 }
 

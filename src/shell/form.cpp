@@ -1,12 +1,7 @@
 #include "shell/form.h"
 
-#include <string>
-
-#include "draw/bicycle.h"
-#include "draw/pml.h"
-#include "draw/splus.h"
 #include "shell/farewell.h"
-#include "shell/title_layout.h"
+#include "shell/title_picture.h"
 #include "shift/game_main.h"
 
 namespace pompel {
@@ -37,12 +32,7 @@ void Form::load() {
 
 void Form::title() {
     form_.state = ScreenState::title;
-    Surface& surface = platform_.surface();
-    surface.Cls();
-    const std::u16string text = std::u16string(title_layout::text) +
-                                splus(u" ", form_.high_score, 6) + u"円";
-    pml(surface, title_layout::markup, text);
-    bicycle_draw(surface, form_.bike_shape, title_layout::bike_x, title_layout::bike_top, 100, 0);
+    draw_title(platform_.surface(), form_.high_score, form_.bike_shape);
 }
 
 void Form::key_released(std::int32_t key_code) {
@@ -77,9 +67,7 @@ void Form::close_requested() { platform_.terminate(); }
 
 void Form::farewell() {
     form_.state = ScreenState::exit;
-    Surface& surface = platform_.surface();
-    surface.Cls();
-    pml(surface, farewell_layout::markup, farewell_layout::text);
+    draw_farewell(platform_.surface());
     wait(platform_, platform_.tick(), farewell_layout::shown_ms);
     platform_.close_window();
 }

@@ -36,6 +36,8 @@ void draw_grip(Surface& s, const ShiftVars& v) {
     pml(s, "m238,153d1pd", arrows.substr(v.pump_dir < arrows.size() ? v.pump_dir : 0, 1));
 }
 
+}  // namespace
+
 void draw_gauge_reading(Surface& s, const ShiftVars& v) {
     const int p = v.pressure;
     const int k = v.tyre_kind;
@@ -66,8 +68,6 @@ void draw_hud(Surface& s, const ShiftVars& v) {
                                 splus(u" ", v.takings, 6) + u"円";
     pml(s, markup, text);
 }
-
-}  // namespace
 
 void draw_frame_picture(Surface& s, const ShiftVars& v, FrameTable bike_shape) {
     s.Cls();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/ttf_glyph_source.h"
+#include "platform/desktop_glyphs.h"
 
 namespace pompel::testing {
 

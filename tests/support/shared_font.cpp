@@ -9,15 +9,20 @@
 
 namespace pompel::testing {
 
-TtfGlyphSource& shared_font() {
-    static TtfGlyphSource font = [] {
+namespace {
+
+DesktopGlyphs& desktop_glyphs() {
+    static DesktopGlyphs glyphs = [] {
         const FontLookup found = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
         if (!found.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
-        return TtfGlyphSource(*found.path);
+        return DesktopGlyphs(*found.path);
     }();
-    return font;
+    return glyphs;
 }
 
-GlyphSource& shared_glyphs() { return shared_font(); }
+}  // namespace
+
+TtfGlyphSource& shared_font() { return desktop_glyphs().font; }
+GlyphSource& shared_glyphs() { return desktop_glyphs().glyphs; }
 
 }  // namespace pompel::testing

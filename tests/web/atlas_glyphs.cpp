@@ -3,18 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "platform/glyph_atlas.h"
+#include "platform/web/web_glyphs.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {
 
 namespace {
 
-std::optional<AtlasGlyphSource>& shared_atlas() {
-    static std::optional<AtlasGlyphSource> atlas;
-    return atlas;
+std::optional<WebGlyphs>& shared_atlas() {
+    static std::optional<WebGlyphs> glyphs;
+    return glyphs;
 }
 
 }  // namespace
@@ -29,9 +30,13 @@ bool load_shared_atlas(const char* path) {
     std::uint8_t chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(file);
-    shared_atlas() = AtlasGlyphSource::parse(bytes);
-    if (!shared_atlas()) std::fprintf(stderr, "%s is not a glyph atlas this build can read\n", path);
-    return shared_atlas().has_value();
+    std::optional<AtlasGlyphSource> parsed = AtlasGlyphSource::parse(bytes);
+    if (!parsed) {
+        std::fprintf(stderr, "%s is not a glyph atlas this build can read\n", path);
+        return false;
+    }
+    shared_atlas().emplace(std::move(*parsed));
+    return true;
 }
 
 GlyphSource& shared_glyphs() {
@@ -39,7 +44,7 @@ GlyphSource& shared_glyphs() {
         std::fputs("the glyph atlas was not loaded\n", stderr);
         std::abort();
     }
-    return *shared_atlas();
+    return shared_atlas()->glyphs;
 }
 
 }  // namespace pompel::testing

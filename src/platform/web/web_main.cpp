@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <utility>
 
-#include "platform/glyph_atlas.h"
+#include "platform/web/web_glyphs.h"
 #include "platform/web/web_platform.h"
 #include "shell/form.h"
 
@@ -42,9 +43,10 @@ __attribute__((export_name("pompel_reserve"))) void* pompel_reserve(std::size_t 
 // Runs the game; returns only if the atlas cannot be read.
 __attribute__((export_name("pompel_start"))) std::int32_t pompel_start(const std::uint8_t* atlas,
                                                                         std::size_t size) {
-    std::optional<pompel::AtlasGlyphSource> glyphs = pompel::AtlasGlyphSource::parse({atlas, size});
-    if (!glyphs) return 1;
-    pompel::WebPlatform platform(*glyphs);
+    std::optional<pompel::AtlasGlyphSource> parsed = pompel::AtlasGlyphSource::parse({atlas, size});
+    if (!parsed) return 1;
+    pompel::WebGlyphs glyphs(std::move(*parsed));
+    pompel::WebPlatform platform(glyphs.glyphs);
     pompel::Form form(platform);
     platform.set_event_sink(form);
     form.load();
