@@ -10,11 +10,14 @@ add_subdirectory(src)
 # --- the native tools, built for the build machine ---
 include(ExternalProject)
 set(host_dir ${CMAKE_BINARY_DIR}/host)
+cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
 ExternalProject_Add(host-tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host_dir}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_dir} --target pompel-glyph-atlas pompel-shots
+  # A build of its own, in parallel, outside the outer build's job slots.
+  BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
+                --target pompel-glyph-atlas pompel-shots
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-shots)

@@ -336,6 +336,54 @@ const cases = {
     await freshTitle(player);
     return page;
   },
+
+  // On a touch screen: the four keys beside the picture, a drag anywhere
+  // moves the handle, and X stays down while its key is touched.
+  async touch(browser, url) {
+    const page = await openPage(browser, { hasTouch: true, viewport: { width: 900, height: 900 } });
+    const player = new Player(page);
+    await page.goto(url);
+    const title = await freshTitle(player);
+    check(await page.isVisible('#keys'), 'no touch keys on a touch screen');
+    const devtools = await page.context().newCDPSession(page);
+    // touchPoints lists every finger down; the browser works out which changed.
+    const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const key = (code) => page.$eval(`.key[data-key-code="${code}"]`, (b) => {
+      const r = b.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    const tapKey = async (code) => {
+      const { x, y } = await key(code);
+      await touch('touchStart', [{ x, y, id: 9 }]);
+      await touch('touchEnd', []);
+    };
+    const g = await player.geometry();
+    check(g.left + g.width <= (await key(88)).x, 'the touch keys are not beside the picture');
+    const at = (row) => g.top + row * g.scale;
+
+    await tapKey(32);
+    await player.waitForScreen(playField, 'the play field after touching Space');
+    await touch('touchStart', [{ x: 10, y: at(250), id: 1 }]);
+    await player.waitForScreen((s) => airColumnTop(s) === 250, 'the handle at 250 under the finger');
+    await touch('touchMove', [{ x: 10, y: at(300), id: 1 }]);
+    await player.waitForScreen((s) => airColumnTop(s) === 300, 'the handle at 300 after a drag');
+    await touch('touchEnd', []);
+
+    await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
+    const x = await key(88);
+    await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }]);
+    await player.frames(3);
+    await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }, { x: x.x, y: x.y, id: 2 }]);
+    await player.frames(3);
+    await touch('touchMove', [{ x: 10, y: at(handleBottom), id: 1 }, { x: x.x, y: x.y, id: 2 }]);
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % with X touched');
+    await touch('touchEnd', []);
+
+    await tapKey(27);
+    const all = await titles();
+    await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after touching Esc');
+    return page;
+  },
 };
 
 // The farewell, the closed shop in the page's language, and opening again.
