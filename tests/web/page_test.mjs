@@ -249,7 +249,7 @@ const cases = {
   // the banner after 900 frames, the title with the new high score; then
   // the farewell, the closed shop, and a new run with high score 0.
   async whole_shift(browser, url) {
-    const page = await openPage(browser);
+    const page = await openPage(browser, { viewport: { width: 760, height: 900 } });
     const player = new Player(page);
     await page.goto(url);
     const title = await freshTitle(player);
