@@ -23,7 +23,9 @@ const site = process.env.POMPEL_SITE;
 const framesWasm = process.env.POMPEL_WEB_FRAMES;
 const artifacts = process.env.POMPEL_ARTIFACTS;
 const atlas = path.join(site, 'glyphs.atlas');
-const { words } = await import(path.join(path.resolve(site), 'words.js'));
+// The page's own words, from the site's module (read as source: node would
+// take a .js file outside a module package for CommonJS).
+const { words } = await import(`data:text/javascript,${encodeURIComponent(fs.readFileSync(path.join(site, 'words.js'), 'utf8'))}`);
 
 const frameMs = 67;
 const caption = 'ぽこりん　ぺたらん';
@@ -251,6 +253,26 @@ const cases = {
   async whole_shift(browser, url) {
     const page = await openPage(browser, { viewport: { width: 760, height: 900 } });
     const player = new Player(page);
+    // Every tone the page starts: its pitch and length.
+    await page.addInitScript(() => {
+      window.tones = [];
+      const create = BaseAudioContext.prototype.createOscillator;
+      BaseAudioContext.prototype.createOscillator = function () {
+        const tone = create.call(this);
+        const [start, stop] = [tone.start, tone.stop];
+        const heard = { hz: 0, from: 0, to: 0 };
+        tone.start = function (when) {
+          Object.assign(heard, { hz: tone.frequency.value, from: when });
+          window.tones.push(heard);
+          return start.call(this, when);
+        };
+        tone.stop = function (when) {
+          heard.to = when;
+          return stop.call(this, when);
+        };
+        return tone;
+      };
+    });
     await page.goto(url);
     const title = await freshTitle(player);
     await player.pointerTo(handleBottom);
@@ -274,6 +296,10 @@ const cases = {
     const before = await readScreen(page);
     await page.keyboard.press('z');
     await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
+    const tones = await page.evaluate(() => window.tones);
+    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
+      `the tones played: ${JSON.stringify(tones)}`);
     await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
     check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
 
