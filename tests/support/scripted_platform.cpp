@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/random_unit.h"
+
 namespace pompel::testing {
 
 ScriptedPlatform::ScriptedPlatform(std::uint32_t start_tick, std::uint32_t seed)
@@ -33,7 +35,7 @@ bool ScriptedPlatform::poll_key(PolledKey key) {
 
 float ScriptedPlatform::next_random() {
     if (next_random_ < random_numbers.size()) return random_numbers[next_random_++];
-    return static_cast<float>(random_() >> 8) / 16777216.0f;
+    return unit_float(random_());
 }
 
 void ScriptedPlatform::close_window() {

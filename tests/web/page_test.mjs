@@ -104,6 +104,17 @@ async function freshTitle(player, what = 'either fresh title (high score 0)') {
   return all.findIndex((t) => sameImage(t, shot));
 }
 
+// A new page of the site, showing either fresh title: `title` is its index
+// in titles(). `beforeLoad` runs in the page before its own scripts.
+async function openGame(browser, url, contextOptions = {}, beforeLoad = undefined) {
+  const page = await openPage(browser, contextOptions);
+  if (beforeLoad) await page.addInitScript(beforeLoad);
+  const player = new Player(page);
+  await page.goto(url);
+  const title = await freshTitle(player);
+  return { page, player, title };
+}
+
 // Calls `act` in the page just after the game has presented a frame, so
 // that everything it does falls between two frames.
 async function betweenFrames(page, act, argument) {
@@ -128,10 +139,7 @@ async function betweenFrames(page, act, argument) {
 const cases = {
   // The page's title and icons, one canvas of 256 x 424 showing a title.
   async title(browser, url) {
-    const page = await openPage(browser);
-    const player = new Player(page);
-    await page.goto(url);
-    await freshTitle(player);
+    const { page } = await openGame(browser, url);
     check((await page.title()) === caption, `the page's title is "${await page.title()}"`);
     const canvases = await page.$$eval('canvas', (all) => all.map((c) => ({ id: c.id, width: c.width, height: c.height })));
     check(canvases.length === 1, `${canvases.length} canvases`);
@@ -168,9 +176,7 @@ const cases = {
   // The picture at the largest whole scale that fits, centred on black,
   // nearest-neighbour.
   async scale(browser, url) {
-    const page = await openPage(browser);
-    await page.goto(url);
-    await freshTitle(new Player(page));
+    const { page } = await openGame(browser, url);
     const table = [
       { width: 1280, height: 720, scale: 1 },
       { width: 800, height: 900, scale: 2 },
@@ -203,10 +209,7 @@ const cases = {
   // Space opens the shop, the handle follows the pointer anywhere on the
   // page at scale 2, the game's keys reach no browser default, Esc returns.
   async shift(browser, url) {
-    const page = await openPage(browser, { viewport: { width: 800, height: 900 } });
-    const player = new Player(page);
-    await page.goto(url);
-    const title = await freshTitle(player);
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 800, height: 900 } });
     await page.evaluate(() => {
       window.seenKeys = [];
       for (const type of ['keydown', 'keyup']) {
@@ -251,10 +254,8 @@ const cases = {
   // the banner after 900 frames, the title with the new high score; then
   // the farewell, the closed shop, and a new run with high score 0.
   async whole_shift(browser, url) {
-    const page = await openPage(browser, { viewport: { width: 760, height: 900 } });
-    const player = new Player(page);
     // Every tone the page starts: its pitch and length.
-    await page.addInitScript(() => {
+    const listen = () => {
       window.tones = [];
       const create = BaseAudioContext.prototype.createOscillator;
       BaseAudioContext.prototype.createOscillator = function () {
@@ -272,9 +273,8 @@ const cases = {
         };
         return tone;
       };
-    });
-    await page.goto(url);
-    const title = await freshTitle(player);
+    };
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listen);
     await player.pointerTo(handleBottom);
     await page.keyboard.press('Space');
     const opened = Date.now();
@@ -318,10 +318,7 @@ const cases = {
   // Focus lost between a tap of Z and the next frame: the tap is forgotten,
   // as on the desktop. Without the focus loss the tap counts.
   async focus(browser, url) {
-    const page = await openPage(browser);
-    const player = new Player(page);
-    await page.goto(url);
-    await freshTitle(player);
+    const { page, player } = await openGame(browser, url);
     for (const { blur, handedBack } of [{ blur: true, handedBack: false }, { blur: false, handedBack: true }]) {
       await page.keyboard.press('Space');
       await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
@@ -345,10 +342,7 @@ const cases = {
   // A tab whose timers stop (frozen, as a hidden tab may be) picks the
   // shift up again where it was.
   async hidden(browser, url) {
-    const page = await openPage(browser);
-    const player = new Player(page);
-    await page.goto(url);
-    await freshTitle(player);
+    const { page, player } = await openGame(browser, url);
     await page.keyboard.press('Space');
     await player.waitForScreen(playField, 'the play field');
     const devtools = await page.context().newCDPSession(page);
@@ -366,10 +360,7 @@ const cases = {
   // On a touch screen: the four keys beside the picture, a drag anywhere
   // moves the handle, and X stays down while its key is touched.
   async touch(browser, url) {
-    const page = await openPage(browser, { hasTouch: true, viewport: { width: 900, height: 900 } });
-    const player = new Player(page);
-    await page.goto(url);
-    const title = await freshTitle(player);
+    const { page, player, title } = await openGame(browser, url, { hasTouch: true, viewport: { width: 900, height: 900 } });
     check(await page.isVisible('#keys'), 'no touch keys on a touch screen');
     const devtools = await page.context().newCDPSession(page);
     // touchPoints lists every finger down; the browser works out which changed.
@@ -418,10 +409,7 @@ for (const { locale, language, reopen } of [
   { locale: 'ja-JP', language: 'ja', reopen: 'click' },
 ]) {
   cases[`farewell_${language}`] = async (browser, url) => {
-    const page = await openPage(browser, { locale });
-    const player = new Player(page);
-    await page.goto(url);
-    await freshTitle(player);
+    const { page, player } = await openGame(browser, url, { locale });
     const own = words[language];
     check((await page.getAttribute('html', 'lang')) === language, `<html lang> is not ${language}`);
     const japanese = /[\u3040-\u30ff\u4e00-\u9fff]/;

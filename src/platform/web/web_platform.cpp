@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/beep_tone.h"
+#include "platform/random_unit.h"
 
 namespace pompel {
 
@@ -51,8 +52,7 @@ void WebPlatform::beep() {
 void WebPlatform::randomize() { random_.seed(page::pompel_seed()); }
 
 float WebPlatform::next_random() {
-    // 24 random bits: every value a float can hold exactly, below 1.
-    return static_cast<float>(random_() >> 8) / 16777216.0f;
+    return unit_float(random_());
 }
 
 void WebPlatform::close_window() {
