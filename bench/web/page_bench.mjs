@@ -83,7 +83,11 @@ try {
   const inShift = quick ? periods : periods.filter((p) => p < 1000);
   console.log(`frames presented: ${frames}`);
   console.log(`frame period: median ${ms(median(inShift))}, shortest ${ms(Math.min(...inShift))}, longest ${ms(Math.max(...inShift))}`);
-  console.log(`frame period in game ticks: median ${median(tickPeriods.filter((p) => p < 1000))}, shortest ${Math.min(...tickPeriods)}`);
+  const tickShift = tickPeriods.filter((p) => p < 1000);
+  const counts = {};
+  for (const p of tickShift) counts[p] = (counts[p] || 0) + 1;
+  console.log(`frame period in game ticks: median ${median(tickShift)}, shortest ${Math.min(...tickShift)}; ` +
+    `how often: ${Object.entries(counts).map(([p, n]) => `${p} ms ${n}x`).join(', ')}`);
   console.log(`main thread per frame: script ${ms((scriptS * 1000) / frames)}, all tasks ${ms((taskS * 1000) / frames)}`);
   await page.context().close();
 } finally {

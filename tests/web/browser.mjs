@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const require = createRequire(path.join(process.env.POMPEL_NODE_MODULES || '.', 'package.json'));
+const require = createRequire(path.resolve(process.env.POMPEL_NODE_MODULES || '.', 'package.json'));
 const { chromium } = require('playwright-core');
 
 // chromium as found on PATH, as Debian installs it.

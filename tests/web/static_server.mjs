@@ -14,12 +14,13 @@ const types = {
   '.ico': 'image/vnd.microsoft.icon',
 };
 
-export async function serveSite(root) {
+export async function serveSite(siteDir) {
+  const root = path.resolve(siteDir);
   const missing = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://localhost');
     let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(path.resolve(root))) file = '';
+    if (!file.startsWith(root + path.sep)) file = '';
     if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
     if (!file || !fs.existsSync(file)) {
       missing.push(url.pathname);
