@@ -5,11 +5,11 @@ export const screenWidth = 256;
 export const screenHeight = 424;
 
 // The largest whole scale at which the picture, and beside it whatever else
-// is shown, fits the viewport; never below 1.
-export function wholeScale(viewportWidth, viewportHeight, besideWidth) {
-  const across = Math.floor((viewportWidth - besideWidth) / screenWidth);
-  const down = Math.floor(viewportHeight / screenHeight);
-  return Math.max(1, Math.min(across, down));
+// is shown, fits the viewport. Where not even scale 1 fits (a small phone
+// held sideways), the picture shrinks to fit rather than being cut off.
+export function fittingScale(viewportWidth, viewportHeight, besideWidth) {
+  const fit = Math.min((viewportWidth - besideWidth) / screenWidth, viewportHeight / screenHeight);
+  return fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
 }
 
 export class Layout {
@@ -24,7 +24,7 @@ export class Layout {
 
   fit() {
     const beside = this.keys.hidden ? 0 : this.keys.getBoundingClientRect().width + 16;
-    this.scale = wholeScale(this.window.innerWidth, this.window.innerHeight, beside);
+    this.scale = fittingScale(this.window.innerWidth, this.window.innerHeight, beside);
     this.canvas.style.width = `${screenWidth * this.scale}px`;
     this.canvas.style.height = `${screenHeight * this.scale}px`;
     this.window.document.documentElement.style.setProperty('--scale', String(this.scale));

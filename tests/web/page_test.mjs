@@ -184,18 +184,19 @@ const cases = {
       { width: 600, height: 849, scale: 2 },  // 849 / 424 is just over 2
       { width: 600, height: 847, scale: 1 },  // and 847 / 424 just under
       { width: 520, height: 1400, scale: 2 },  // narrow: the width decides
-      { width: 300, height: 400, scale: 1 },  // smaller than the picture: never below 1
+      // Smaller than the picture: it shrinks to fit, whole.
+      { width: 300, height: 400, scale: 400 / 424 },
+      { width: 200, height: 800, scale: 200 / 256 },
     ];
     for (const c of table) {
       await page.setViewportSize({ width: c.width, height: c.height });
       await page.waitForTimeout(50);
       const g = await new Player(page).geometry();
-      check(g.width === 256 * c.scale && g.height === 424 * c.scale,
+      // Layout keeps sizes in 1/64 pixel.
+      check(Math.abs(g.width - 256 * c.scale) < 0.05 && Math.abs(g.height - 424 * c.scale) < 0.05,
         `at ${c.width}x${c.height} the canvas is ${g.width}x${g.height}, not at scale ${c.scale}`);
-      if (g.width <= c.width && g.height <= c.height) {
-        check(Math.abs(g.left + g.width / 2 - c.width / 2) <= 1 && Math.abs(g.top + g.height / 2 - c.height / 2) <= 1,
-          `at ${c.width}x${c.height} the canvas is not centred (${g.left}, ${g.top})`);
-      }
+      check(Math.abs(g.left + g.width / 2 - c.width / 2) <= 1 && Math.abs(g.top + g.height / 2 - c.height / 2) <= 1,
+        `at ${c.width}x${c.height} the canvas is not centred (${g.left}, ${g.top})`);
     }
     const style = await page.evaluate(() => ({
       rendering: getComputedStyle(document.getElementById('screen')).imageRendering,
