@@ -12,7 +12,7 @@
 #include "platform/box_drawing.h"
 #include "platform/font_lookup.h"
 #include "platform/glyph_atlas.h"
-#include "platform/surface.h"
+#include "platform/text_composer.h"
 #include "platform/ttf_glyph_source.h"
 #include "recording_glyph_source.h"
 #include "shell/form.h"
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
         // face's own box glyphs: every platform draws those from their cells.
         census::RecordingGlyphSource recorder(glyphs);
         BoxDrawingGlyphs boxes(recorder);
-        Surface surface(boxes);
-        census::draw_every_text(surface);
+        for (const census::PrintedText& t : census::every_printed_text())
+            compose_text(boxes, t.size_pt, t.style, t.text);
 
         const std::vector<GlyphKey> wanted = recorder.asked();
         const std::vector<std::uint8_t> bytes = write_atlas(collect_faces(glyphs, wanted));

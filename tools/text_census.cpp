@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 
 #include "draw/frame_tables.h"
 #include "shell/title_picture.h"
@@ -37,7 +38,31 @@ ShiftVars everything_shows(int tyre_kind, int pump_dir) {
     return v;
 }
 
+class NoGlyphs final : public GlyphSource {
+public:
+    const Glyph* glyph(int, int, char16_t) override { return nullptr; }
+    int line_height(int) override { return 0; }
+    TextLines text_lines(int) override { return {}; }
+};
+
+class TextList final : public PrintListener {
+public:
+    void printed(int size_pt, int style, std::u16string_view text) override {
+        texts.insert({size_pt, style, std::u16string(text)});
+    }
+    std::set<PrintedText> texts;
+};
+
 }  // namespace
+
+std::vector<PrintedText> every_printed_text() {
+    NoGlyphs none;
+    Surface surface(none);
+    TextList list;
+    surface.set_print_listener(&list);
+    draw_every_text(surface);
+    return {list.texts.begin(), list.texts.end()};
+}
 
 void draw_every_text(Surface& s) {
     // The title leaves the text state every other screen starts from.

@@ -228,17 +228,15 @@ Glyph draw_box_character(char16_t ch, int width, int height, int light, bool bol
 const Glyph* BoxDrawingGlyphs::glyph(int size_pt, int style, char16_t ch) {
     if (ch < first || ch > last) return font_.glyph(size_pt, style, ch);
     style &= glyph_styles;
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_pt)) << 32) |
-                              (static_cast<std::uint64_t>(static_cast<std::uint32_t>(style)) << 16) | ch;
-    if (auto hit = drawn_.find(key); hit != drawn_.end()) return &hit->second;
+    if (const Glyph* kept = drawn_.find(size_pt, style, ch)) return kept;
 
     const Glyph* full_width = font_.glyph(size_pt, style, u'\u3000');
+    const int cell_width = full_width ? full_width->advance : 0;
     const int height = font_.line_height(size_pt);
-    if (!full_width || full_width->advance <= 0 || height <= 0) return font_.glyph(size_pt, style, ch);
+    if (cell_width <= 0 || height <= 0) return font_.glyph(size_pt, style, ch);
     // About a twelfth of the line, as the face's own strokes are.
     const int light = std::max(1, (height + 6) / 12);
-    Glyph g = draw_box_character(ch, full_width->advance, height, light, (style & style_bold) != 0);
-    return &drawn_.emplace(key, std::move(g)).first->second;
+    return drawn_.keep(size_pt, style, ch, draw_box_character(ch, cell_width, height, light, (style & style_bold) != 0));
 }
 
 }  // namespace pompel

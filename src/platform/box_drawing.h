@@ -7,9 +7,7 @@
 // different columns and leaves gaps where rows join). Every other
 // character is passed on to the glyph source underneath.
 
-#include <cstdint>
-#include <unordered_map>
-
+#include "platform/glyph_cache.h"
 #include "platform/glyph_source.h"
 
 namespace pompel {
@@ -30,7 +28,7 @@ public:
 
 private:
     GlyphSource& font_;
-    std::unordered_map<std::uint64_t, Glyph> drawn_;
+    GlyphCache drawn_;
 };
 
 // The cell of one box-drawing character, width x height pixels, 1 for ink.

@@ -186,7 +186,7 @@ std::optional<AtlasGlyphSource> AtlasGlyphSource::parse(std::span<const std::uin
             const auto packed = in.take(mask_bytes(w, h));
             if (!in.ok()) break;
             g.mask.resize(w * h);
-            for (std::size_t k = 0; k < g.mask.size(); ++k) g.mask[k] = (packed[k / 8] >> (k % 8)) & 1u;
+            for (std::size_t k = 0; k < g.mask.size(); ++k) g.mask[k] = static_cast<std::uint8_t>((unsigned{packed[k / 8]} >> (k % 8)) & 1u);
             face.chars.push_back(ch);
             face.glyphs.push_back(std::move(g));
         }

@@ -43,7 +43,8 @@ public:
     virtual ~GlyphSource() = default;
     // The glyph of one UTF-16 unit at a size in points (96 dpi) and glyph
     // style bits (glyph_styles only), or null where the source has none.
-    // The pointer stays valid for the source's lifetime.
+    // The glyph stays valid until the next call of glyph() on the source;
+    // the same question always gets the same glyph.
     virtual const Glyph* glyph(int size_pt, int style, char16_t ch) = 0;
     // The face's line height in pixels at a size (0 where the source has
     // no face of that size).

@@ -99,7 +99,6 @@ public:
     // Changes whenever anything is drawn, so a presenter can skip a copy.
     std::uint64_t version() const { return version_; }
 
-    GlyphSource& glyphs() { return composer_.glyphs(); }
     // Null for no one; the listener must outlive its use.
     void set_print_listener(PrintListener* listener) { listener_ = listener; }
 

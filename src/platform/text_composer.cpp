@@ -9,7 +9,7 @@ namespace pompel {
 namespace {
 
 struct Placed {
-    const Glyph* glyph;
+    char16_t ch;
     long pen;  // the pen's x where the glyph goes, from the text's start
 };
 
@@ -39,7 +39,7 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
     for (const char16_t ch : text) {
         const Glyph* g = glyphs.glyph(size_pt, glyph_style, ch);
         if (!g) continue;
-        placed.push_back({g, pen});
+        placed.push_back({ch, pen});
         min_x = std::min(min_x, pen + g->left);
         max_x = std::max(max_x, pen + g->left + g->width);
         min_y = std::min(min_y, long{g->top});
@@ -62,8 +62,12 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
 
     const long x_start = -min_x;
     const long y_start = -min_y;
+    // A glyph need only live until the source's next call: each is asked
+    // for again as it is painted.
     for (const Placed& p : placed) {
-        const Glyph& g = *p.glyph;
+        const Glyph* asked = glyphs.glyph(size_pt, glyph_style, p.ch);
+        if (!asked) continue;
+        const Glyph& g = *asked;
         const long x0 = x_start + p.pen + g.left;
         const long y0 = y_start + g.top;
         for (long gy = 0; gy < g.height; ++gy) {

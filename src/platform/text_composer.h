@@ -53,7 +53,6 @@ public:
 
     // The reference is valid until the next call.
     const TextImage& render(int size_pt, int style, std::u16string_view text);
-    GlyphSource& glyphs() { return glyphs_; }
 
 private:
     struct Key {

@@ -42,11 +42,6 @@ TextImage solid_render(TTF_Font* font, const std::string& utf8) {
     return image;
 }
 
-std::uint64_t glyph_key(int size_pt, int style, char16_t ch) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size_pt)) << 32) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(style)) << 16) | ch;
-}
-
 }  // namespace
 
 struct TtfGlyphSource::Face {
@@ -109,8 +104,7 @@ TextLines TtfGlyphSource::text_lines(int size_pt) {
 
 const Glyph* TtfGlyphSource::glyph(int size_pt, int style, char16_t ch) {
     style &= glyph_styles;
-    const std::uint64_t key = glyph_key(size_pt, style, ch);
-    if (auto hit = glyphs_.find(key); hit != glyphs_.end()) return &hit->second;
+    if (const Glyph* kept = glyphs_.find(size_pt, style, ch)) return kept;
 
     const char16_t shown = ch >= 0xD800 && ch <= 0xDFFF ? char16_t{0xFFFD} : ch;
     TTF_Font* font = face(size_pt).font;
@@ -137,7 +131,7 @@ const Glyph* TtfGlyphSource::glyph(int size_pt, int style, char16_t ch) {
     }
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     g.advance = std::max(g.advance, 0);
-    return &glyphs_.emplace(key, std::move(g)).first->second;
+    return glyphs_.keep(size_pt, style, ch, std::move(g));
 }
 
 TextImage TtfGlyphSource::render_whole(int size_pt, int style, std::u16string_view text) {

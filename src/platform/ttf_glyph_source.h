@@ -3,13 +3,12 @@
 // fixed-pitch face at 96 dots per inch, hard-edged (Solid), so the same
 // character always gives the same pixels. Glyphs are kept once rendered.
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "platform/glyph_cache.h"
 #include "platform/glyph_source.h"
 #include "platform/text_composer.h"
 
@@ -44,8 +43,7 @@ private:
 
     std::string font_path_;
     std::map<int, std::unique_ptr<Face>> faces_;
-    // Keyed by size, style and character; nodes keep their glyphs in place.
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    GlyphCache glyphs_;
 };
 
 }  // namespace pompel

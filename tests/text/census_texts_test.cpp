@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/box_drawing.h"
@@ -23,33 +22,14 @@
 namespace pompel::testing {
 namespace {
 
-struct PrintedText {
-    int size_pt;
-    int style;
-    std::u16string text;
-    auto operator<=>(const PrintedText&) const = default;
-};
+using census::PrintedText;
 
 std::string describe(const PrintedText& t) {
     return "\"" + to_utf8(t.text) + "\" at " + std::to_string(t.size_pt) + " pt, style " + std::to_string(t.style);
 }
 
-class TextList final : public PrintListener {
-public:
-    void printed(int size_pt, int style, std::u16string_view text) override {
-        texts.insert({size_pt, style, std::u16string(text)});
-    }
-    std::set<PrintedText> texts;
-};
-
-const std::set<PrintedText>& every_text() {
-    static const std::set<PrintedText> texts = [] {
-        Surface surface(shared_glyphs());
-        TextList list;
-        surface.set_print_listener(&list);
-        census::draw_every_text(surface);
-        return list.texts;
-    }();
+const std::vector<PrintedText>& every_text() {
+    static const std::vector<PrintedText> texts = census::every_printed_text();
     return texts;
 }
 
@@ -80,7 +60,8 @@ TEST(CensusTexts, ReachEveryScreenAndBothEndsOfEveryField) {
         {9, 0, u"00fps"},                 {9, 0, u"15fps"},          {9, 0, u"55fps"},  // 255, cut
         {12, bold_italic, u"毎度、おおきに。"}, {9, 0, u"またおいでや。"},
     };
-    for (const PrintedText& t : expected) EXPECT_EQ(every_text().count(t), 1u) << describe(t) << " is missing";
+    for (const PrintedText& t : expected)
+        EXPECT_TRUE(std::binary_search(every_text().begin(), every_text().end(), t)) << describe(t) << " is missing";
 }
 
 // Every fixed text, and a spread of the number fields' values: SDL_ttf
@@ -100,6 +81,44 @@ TEST(CensusTexts, ComposedFromTheFontAreSdlTtfsWholeRender) {
         if (++wrong <= 5) ADD_FAILURE() << describe(t) << " differs from SDL_ttf's render of it";
     }
     EXPECT_EQ(wrong, 0) << "of " << every_text().size() << " texts";
+}
+
+// The left `width` columns of an image.
+TextImage left_part(const TextImage& image, int width) {
+    TextImage part{width, image.height, {}, {}};
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.mask.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+        part.mask.insert(part.mask.end(), row, row + width);
+    }
+    find_ink_runs(part);
+    return part;
+}
+
+// The game never underlines or strikes through, but the mark-up can ask:
+// the lines lie where SDL_ttf draws them, across the whole text. One
+// difference is left: where an underline lies below the face's line (from
+// about 24 pt), SDL_ttf widens an italic glyph's box by the slant of the
+// extra rows, so its underline runs on a few pixels further right.
+TEST(ComposedTexts, UnderlineAndStrikethroughAreSdlTtfs) {
+    constexpr int lines[] = {style_underline, style_strikethru, style_underline | style_strikethru,
+                             style_bold | style_underline, style_italic | style_strikethru,
+                             style_bold | style_italic | style_underline};
+    for (int size : {2, 9, 12, 24, 27, 36, 72}) {
+        for (int style : lines) {
+            for (std::u16string_view text : {u"時間：", u"  -150円", u"プシュー", u" ", u"fps"}) {
+                const PrintedText t{size, style, std::u16string(text)};
+                const TextImage composed = compose_text(shared_font(), size, style, text);
+                const TextImage whole = shared_font().render_whole(size, style, text);
+                if ((style & style_italic) && (style & style_underline)) {
+                    ASSERT_LE(composed.width, whole.width) << describe(t);
+                    EXPECT_LE(whole.width - composed.width, size / 12 + 1) << describe(t);
+                    EXPECT_EQ(composed, left_part(whole, composed.width)) << describe(t);
+                } else {
+                    EXPECT_EQ(composed, whole) << describe(t);
+                }
+            }
+        }
+    }
 }
 
 TEST(CensusTexts, ComposedFromTheAtlasAreTheDesktopsPixels) {
