@@ -13,8 +13,8 @@ import path from 'node:path';
 import { launchBrowser, openPage } from './browser.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import {
-  airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, playField, readScreen,
-  region, sameImage, sameRegion, tyreKindAtPump,
+  airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
+  playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump,
 } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
 import { drawFrames } from './wasm_frames.mjs';
@@ -116,22 +116,29 @@ async function openGame(browser, url, contextOptions = {}, beforeLoad = undefine
 }
 
 // Calls `act` in the page just after the game has presented a frame, so
-// that everything it does falls between two frames.
-async function betweenFrames(page, act, argument) {
-  await page.evaluate(
+// that everything it does falls between two frames, and returns the next
+// frame, read as soon as it is presented. Key events draw nothing, so the
+// next picture the game presents is the next frame's.
+async function frameAfter(page, act, argument) {
+  const url = await page.evaluate(
     ([source, arg]) => new Promise((resolve) => {
-      const screen = document.getElementById('screen').getContext('2d');
+      const canvas = document.getElementById('screen');
+      const screen = canvas.getContext('2d');
       const present = screen.putImageData;
+      let acted = false;
       screen.putImageData = function (...args) {
         present.apply(this, args);
-        screen.putImageData = present;
-        setTimeout(() => {
-          new Function('arg', source)(arg);
-          resolve();
-        }, 5);
+        if (acted) {
+          screen.putImageData = present;
+          resolve(canvas.toDataURL('image/png'));
+          return;
+        }
+        acted = true;
+        setTimeout(() => new Function('arg', source)(arg), 5);
       };
     }),
     [`(${act.toString()})(arg)`, argument]);
+  return imageFromDataUrl(url);
 }
 
 // ------------------------------------------------------------------ cases
@@ -316,24 +323,31 @@ const cases = {
     return page;
   },
 
-  // Focus lost between a tap of Z and the next frame: the tap is forgotten,
-  // as on the desktop. Without the focus loss the tap counts.
+  // Focus lost between a tap of X or Z and the next frame: the tap is
+  // forgotten, as on the desktop. With the focus kept, the tap counts: Z
+  // hands the bicycle back, X grips the handle (its arrow shows).
   async focus(browser, url) {
     const { page, player } = await openGame(browser, url);
-    for (const { blur, handedBack } of [{ blur: true, handedBack: false }, { blur: false, handedBack: true }]) {
+    const table = [
+      { key: 'z', code: 'KeyZ', blur: true, counts: false },
+      { key: 'z', code: 'KeyZ', blur: false, counts: true },
+      { key: 'x', code: 'KeyX', blur: true, counts: false },
+      { key: 'x', code: 'KeyX', blur: false, counts: true },
+    ];
+    for (const c of table) {
       await page.keyboard.press('Space');
       await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
       const before = await readScreen(page);
-      await betweenFrames(page, (withBlur) => {
-        const key = (type) => window.dispatchEvent(new KeyboardEvent(type, { key: 'z', code: 'KeyZ' }));
-        key('keydown');
-        key('keyup');
-        if (withBlur) window.dispatchEvent(new Event('blur'));
-      }, blur);
-      await player.frames(5);
-      const after = await readScreen(page);
-      check(!sameRegion(after, before, region.countDigits) === handedBack,
-        `a tap of Z ${blur ? 'before the focus was lost' : 'with the focus kept'} was ${handedBack ? 'not ' : ''}counted`);
+      const next = await frameAfter(page, ({ key, code, blur }) => {
+        const send = (type) => window.dispatchEvent(new KeyboardEvent(type, { key, code }));
+        send('keydown');
+        send('keyup');
+        if (blur) window.dispatchEvent(new Event('blur'));
+      }, c);
+      const counted = c.key === 'z' ? !sameRegion(next, before, region.countDigits)
+        : anyPixel(next, region.gripArrow, colour.white);
+      check(counted === c.counts,
+        `a tap of ${c.key.toUpperCase()} ${c.blur ? 'before the focus was lost' : 'with the focus kept'} was ${counted ? '' : 'not '}counted`);
       await page.keyboard.press('Escape');
       await freshTitle(player);
     }

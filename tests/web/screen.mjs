@@ -24,12 +24,17 @@ export const region = {
   countDigits: { left: 18, top: 296, right: 65, bottom: 311 },  // the count of bicycles served
   banner: { left: 29, top: 163, right: 240, bottom: 215 },  // "終業時間", its yellow copy
   time: { left: 18, top: 260, right: 113, bottom: 275 },  // the seconds left
+  gripArrow: { left: 238, top: 153, right: 252, bottom: 166 },  // shown while X grips
 };
+
+// An image from a data: URL of a PNG, as canvas.toDataURL gives it.
+export function imageFromDataUrl(url) {
+  return decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+}
 
 // The canvas's backing store as the page holds it, read through toDataURL.
 export async function readScreen(page) {
-  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
-  return decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+  return imageFromDataUrl(await page.evaluate(() => document.getElementById('screen').toDataURL('image/png')));
 }
 
 export function colourAt(image, x, y) {
