@@ -2,8 +2,8 @@
 # Installs what is missing, then builds and runs every test: warnings as
 # errors, the whole suite including the end-to-end tests under Xvfb and a
 # brief run of each benchmark; the Debian package, checked with lintian; the
-# mark-up fuzzer for a minute; and the suite again under AddressSanitizer and
-# UBSan.
+# browser build with its tests in node and headless Chromium; the mark-up
+# fuzzer for a minute; and the suite again under AddressSanitizer and UBSan.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
@@ -12,6 +12,11 @@ jobs="$(nproc)"
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci
+
+# The browser build and its tests: golden frames under node, the page in Chromium.
+cmake --preset web -DPOMPEL_WERROR=ON
+cmake --build --preset web -j "$jobs"
+ctest --preset web
 
 scripts/check-deb.sh
 

@@ -1,4 +1,5 @@
 #include "platform/beep.h"
+#include "platform/beep_tone.h"
 #include "platform/quiet_stderr.h"
 
 #include <SDL.h>
@@ -11,15 +12,13 @@ namespace pompel {
 
 namespace {
 
+using namespace beep_tone;
+
 constexpr int sample_rate = 44100;
-constexpr double pitch_hz = 880;
-constexpr double tone_s = 0.1;
-constexpr double fade_s = 0.005;
 constexpr double tail_s = 0.05;  // silence after the tone, so pausing never clips it
-constexpr double loudness = 0.25;
 
 std::vector<std::int16_t> make_tone() {
-    const auto tone_samples = static_cast<int>(tone_s * sample_rate);
+    const auto tone_samples = static_cast<int>(length_s * sample_rate);
     const auto fade_samples = static_cast<int>(fade_s * sample_rate);
     const auto tail_samples = static_cast<int>(tail_s * sample_rate);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(tone_samples + tail_samples), 0);

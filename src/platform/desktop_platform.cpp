@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/random_unit.h"
+
 namespace pompel {
 
 namespace {
@@ -86,8 +88,7 @@ void DesktopPlatform::randomize() {
 }
 
 float DesktopPlatform::next_random() {
-    // 24 random bits: every value a float can hold exactly, below 1.
-    return static_cast<float>(random_() >> 8) / 16777216.0f;
+    return unit_float(random_());
 }
 
 void DesktopPlatform::close_window() {

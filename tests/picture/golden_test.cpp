@@ -12,55 +12,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 
 #include "picture/drawing_checks.h"
 #include "shell/form.h"
 #include "support/artifacts.h"
-#include "support/loaded_game.h"
+#include "support/golden_scenes.h"
 #include "support/png_io.h"
-#include "support/shift_scenes.h"
-#include "support/surface_image.h"
 
 namespace pompel::testing {
+
+// Found by argument-dependent lookup, so it lives beside GoldenScene.
+void PrintTo(const GoldenScene& s, std::ostream* out) { *out << s.name; }
+
 namespace {
-
-struct Scene {
-    const char* name;             // also the golden file's name
-    std::vector<float> randoms;   // the frame pick, then the wishes in turn
-    std::function<void(ScriptedPlatform&, Form&)> play;
-};
-void PrintTo(const Scene& s, std::ostream* out) { *out << s.name; }
-
-// The frame pick: below 0.5 the town frame, from 0.5 the sporty one.
-constexpr float town = 0.25f;
-constexpr float sporty = 0.75f;
-// Wishes: r * 3 gives the kind, 0 hard, 1 soft, 2 squishy.
-constexpr float hard = 0.1f;
-constexpr float soft = 0.4f;
-constexpr float squishy = 0.9f;
-
-const Scene scenes[] = {
-    {"title", {sporty}, [](ScriptedPlatform&, Form&) {}},
-    {"arrived", {sporty, soft},
-     [](ScriptedPlatform& p, Form& f) { run_shift_until(p, f, [](const ShiftVars& v) { return bool(v.at_pump); }); }},
-    {"pumping", {town, hard},
-     [](ScriptedPlatform& p, Form& f) {
-         script_pumping(p, 10);
-         run_shift_until(p, f, [](const ShiftVars& v) { return v.at_pump && v.pressure > 40 && v.pump_dir == 1; });
-     }},
-    {"burst", {sporty, squishy},
-     [](ScriptedPlatform& p, Form& f) {
-         script_pumping(p, 10);  // past 110 % on the third stroke
-         run_shift_until(p, f, [](const ShiftVars& v) { return bool(v.burst); });
-     }},
-    {"banner", {town, soft, hard, squishy},
-     [](ScriptedPlatform& p, Form& f) {
-         script_pumping(p, 6);
-         // Played to the end of the shift: the banner is drawn after the last frame.
-         run_shift_until(p, f, [](const ShiftVars&) { return false; });
-     }},
-};
 
 std::string golden_path(const std::string& name) {
     return std::string(POMPEL_SOURCE_DIR) + "/tests/golden/" + name + ".png";
@@ -71,13 +35,11 @@ bool updating() {
     return flag && std::string(flag) == "1";
 }
 
-class Golden : public ::testing::TestWithParam<Scene> {};
+class Golden : public ::testing::TestWithParam<GoldenScene> {};
 
 TEST_P(Golden, FrameMatchesTheGoldenImage) {
-    const Scene& scene = GetParam();
-    LoadedGame game(scene.randoms);
-    scene.play(game.platform, game.form);
-    const Image actual = snapshot(game.surface());
+    const GoldenScene& scene = GetParam();
+    const Image actual = render_scene(scene);
 
     const std::string path = golden_path(scene.name);
     if (updating()) {
@@ -106,7 +68,8 @@ TEST_P(Golden, FrameMatchesTheGoldenImage) {
                   << "\n  diff:   " << artifact_path("diff");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, Golden, ::testing::ValuesIn(scenes), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Scenes, Golden, ::testing::ValuesIn(golden_scenes().begin(), golden_scenes().end()),
+                         ByCaseName());
 
 }  // namespace
 }  // namespace pompel::testing

@@ -3,25 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/font_lookup.h"
+#include "platform/random_unit.h"
 
 namespace pompel::testing {
-
-namespace {
-
-DesktopGlyphs& desktop_glyphs() {
-    static DesktopGlyphs glyphs = [] {
-        const FontLookup found = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
-        if (!found.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
-        return DesktopGlyphs(*found.path);
-    }();
-    return glyphs;
-}
-
-}  // namespace
-
-TtfGlyphSource& shared_font() { return desktop_glyphs().font; }
-GlyphSource& shared_glyphs() { return desktop_glyphs().glyphs; }
 
 ScriptedPlatform::ScriptedPlatform(std::uint32_t start_tick, std::uint32_t seed)
     : surface_(shared_glyphs()), start_(start_tick), now_(start_tick), random_(seed) {}
@@ -51,7 +35,7 @@ bool ScriptedPlatform::poll_key(PolledKey key) {
 
 float ScriptedPlatform::next_random() {
     if (next_random_ < random_numbers.size()) return random_numbers[next_random_++];
-    return static_cast<float>(random_() >> 8) / 16777216.0f;
+    return unit_float(random_());
 }
 
 void ScriptedPlatform::close_window() {

@@ -1,0 +1,72 @@
+# The browser build: the game's module, made able to sleep, and the static
+# site around it in build-web/site/. The site needs two things only the
+# desktop's code can make, the glyph atlas and the icon, so a native build
+# of the tools comes first, in build-web/host/.
+
+find_program(POMPEL_WASM_OPT wasm-opt REQUIRED)
+
+add_subdirectory(src)
+
+# --- the native tools, built for the build machine ---
+include(ExternalProject)
+set(host_dir ${CMAKE_BINARY_DIR}/host)
+cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
+ExternalProject_Add(host-tools
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${host_dir}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF
+  # A build of its own, in parallel, outside the outer build's job slots.
+  BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
+                --target pompel-glyph-atlas pompel-shots
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-shots)
+
+# --- the site ---
+set(POMPEL_SITE ${CMAKE_BINARY_DIR}/site)
+set(site_files)
+
+# The module: the one import through which the game sleeps may unwind and
+# rewind the stack.
+add_custom_command(OUTPUT ${POMPEL_SITE}/pompel.wasm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
+  COMMAND ${POMPEL_WASM_OPT} --asyncify --pass-arg=asyncify-imports@env.pompel_sleep -O2 --strip-debug
+          $<TARGET_FILE:pompel-web> -o ${POMPEL_SITE}/pompel.wasm
+  DEPENDS pompel-web
+  COMMENT "Making the game's module able to sleep")
+list(APPEND site_files ${POMPEL_SITE}/pompel.wasm)
+
+add_custom_command(OUTPUT ${POMPEL_SITE}/glyphs.atlas
+  COMMAND ${CMAKE_COMMAND} -E copy ${host_dir}/glyphs.atlas ${POMPEL_SITE}/glyphs.atlas
+  DEPENDS host-tools ${host_dir}/glyphs.atlas
+  COMMENT "Copying the glyph atlas")
+list(APPEND site_files ${POMPEL_SITE}/glyphs.atlas)
+
+# The window icon as the page's icons: PNGs, and the favicon.ico that
+# browsers and hosts ask for by name.
+add_custom_command(OUTPUT ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
+  COMMAND ${host_dir}/tools/pompel-shots --icons ${POMPEL_SITE}
+  COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh ${POMPEL_SITE}/pompel-32.png 32 ${POMPEL_SITE}/favicon.ico
+  DEPENDS host-tools ${host_dir}/tools/pompel-shots ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
+  COMMENT "Drawing the page's icons")
+list(APPEND site_files ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico)
+
+# The page and its scripts, as they are.
+set(page_files index.html page.css main.js game.js input.js layout.js speaker.js wasi.js words.js)
+foreach(file IN LISTS page_files)
+  add_custom_command(OUTPUT ${POMPEL_SITE}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${POMPEL_SITE}/${file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})
+  list(APPEND site_files ${POMPEL_SITE}/${file})
+endforeach()
+
+add_custom_target(site ALL DEPENDS ${site_files})
+
+if(POMPEL_TESTS)
+  enable_testing()
+  add_subdirectory(tests/web)
+endif()
+if(POMPEL_BENCH)
+  add_subdirectory(bench/web)
+endif()

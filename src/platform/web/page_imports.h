@@ -1,0 +1,65 @@
+#pragma once
+// What the page's script gives the game: its clock, its input queue, the
+// canvas, the speaker and the one way to sleep. web/game.js implements each
+// of these under the same name; keep the two in step.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pompel::page {
+
+// Kinds of input event in the page's queue, as game.js numbers them.
+enum class EventKind : std::int32_t {
+    none = 0,        // the queue is empty
+    key_down = 1,    // a game key went down (not an auto-repeat)
+    key_up = 2,      // a game key was released
+    focus_lost = 3,  // the page lost the keyboard focus
+};
+
+// One event taken off the queue; the key code is the form's (X is 88).
+struct Event {
+    EventKind kind = EventKind::none;
+    std::int32_t key_code = 0;
+};
+
+// Sleeping without a deadline.
+inline constexpr double sleep_forever = -1;
+
+extern "C" {
+
+// performance.timeOrigin + performance.now(): milliseconds since 1970.
+__attribute__((import_module("env"), import_name("pompel_now_ms"))) double pompel_now_ms();
+
+// Moves the oldest queued event into *event and returns 1, or returns 0
+// when the queue is empty. Never suspends.
+__attribute__((import_module("env"), import_name("pompel_take_event"))) std::int32_t pompel_take_event(Event* event);
+
+// The pointer's y in canvas pixels: (client y - canvas top) / scale, from
+// the latest pointer or touch position anywhere on the page.
+__attribute__((import_module("env"), import_name("pompel_pointer_y"))) double pompel_pointer_y();
+
+// Puts width x height RGBA pixels on the canvas.
+__attribute__((import_module("env"), import_name("pompel_present"))) void pompel_present(const std::uint8_t* rgba,
+                                                                                  std::int32_t width,
+                                                                                  std::int32_t height);
+
+// Returns when an event is queued or timeout_ms have passed (never, for
+// sleep_forever); at once if one is queued already. The only import that
+// suspends: the page unwinds the stack into the Asyncify buffer, lets the
+// browser run, and rewinds it when the timer fires or input arrives.
+__attribute__((import_module("env"), import_name("pompel_sleep"))) void pompel_sleep(double timeout_ms);
+
+// Plays a sine tone; silent until the page has been touched or typed at.
+__attribute__((import_module("env"), import_name("pompel_beep"))) void pompel_beep(double pitch_hz, double length_s,
+                                                                            double fade_s, double loudness);
+
+// A 32-bit seed from the page's clock.
+__attribute__((import_module("env"), import_name("pompel_seed"))) std::uint32_t pompel_seed();
+
+// Sets the page's title to the UTF-8 text.
+__attribute__((import_module("env"), import_name("pompel_set_title"))) void pompel_set_title(const char* utf8,
+                                                                                      std::size_t length);
+
+}  // extern "C"
+
+}  // namespace pompel::page

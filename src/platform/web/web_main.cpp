@@ -1,0 +1,56 @@
+// The game's entry in a browser page. The page's script makes a fresh
+// instance of this module for each run, puts the glyph atlas into its
+// memory and calls pompel_start, which loads the form and dispatches until
+// the game ends the process. Whenever the game waits, the stack is unwound
+// into the Asyncify buffer below and later rewound (see web/game.js).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "platform/web/web_glyphs.h"
+#include "platform/web/web_platform.h"
+#include "shell/form.h"
+
+namespace {
+
+// Room for the saved stack of a suspended wait: the frames from the start
+// through a Space handler, the shift, its wait and dispatch, with their
+// locals. A few kilobytes; the rest is margin.
+constexpr std::size_t asyncify_buffer_size = 64 * 1024;
+alignas(16) std::uint8_t asyncify_buffer[asyncify_buffer_size];
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((export_name("pompel_asyncify_buffer"))) std::uint8_t* pompel_asyncify_buffer() {
+    return asyncify_buffer;
+}
+
+__attribute__((export_name("pompel_asyncify_buffer_size"))) std::uint32_t pompel_asyncify_buffer_size() {
+    return asyncify_buffer_size;
+}
+
+// Room for the atlas's bytes, which the page copies in before the start.
+__attribute__((export_name("pompel_reserve"))) void* pompel_reserve(std::size_t bytes) {
+    return std::malloc(bytes);
+}
+
+// Runs the game; returns only if the atlas cannot be read.
+__attribute__((export_name("pompel_start"))) std::int32_t pompel_start(const std::uint8_t* atlas,
+                                                                        std::size_t size) {
+    std::optional<pompel::AtlasGlyphSource> parsed = pompel::AtlasGlyphSource::parse({atlas, size});
+    if (!parsed) return 1;
+    pompel::WebGlyphs glyphs(std::move(*parsed));
+    pompel::WebPlatform platform(glyphs.glyphs);
+    pompel::Form form(platform);
+    platform.set_event_sink(form);
+    form.load();
+    platform.run();
+}
+
+}  // extern "C"

@@ -1,0 +1,478 @@
+// The page in the system's headless Chromium, played as a player would:
+// keyboard, pointer and touch, with the canvas read back and compared with
+// frames the browser build draws on the scripted platform.
+//
+//   node page_test.mjs CASE
+//
+// with POMPEL_SITE (the built site), POMPEL_WEB_FRAMES (frames.cpp's
+// module), POMPEL_NODE_MODULES (where npm ci put playwright-core) and
+// POMPEL_ARTIFACTS (where a failing case leaves its last canvas).
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { launchBrowser, openPage } from './browser.mjs';
+import { decodePng, encodePng } from './png.mjs';
+import {
+  airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
+  playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump,
+} from './screen.mjs';
+import { serveSite } from './static_server.mjs';
+import { drawFrames } from './wasm_frames.mjs';
+
+const site = process.env.POMPEL_SITE;
+const framesWasm = process.env.POMPEL_WEB_FRAMES;
+const artifacts = process.env.POMPEL_ARTIFACTS;
+const atlas = path.join(site, 'glyphs.atlas');
+// The page's own words, from the site's module (read as source: node would
+// take a .js file outside a module package for CommonJS).
+const { words } = await import(`data:text/javascript,${encodeURIComponent(fs.readFileSync(path.join(site, 'words.js'), 'utf8'))}`);
+
+const frameMs = 67;
+const caption = 'ぽこりん　ぺたらん';
+
+// ---------------------------------------------------------------- checks
+
+const failures = [];
+function check(ok, what) {
+  if (!ok) failures.push(what);
+  return ok;
+}
+class Stop extends Error {}
+function need(ok, what) {
+  if (!check(ok, what)) throw new Stop(what);
+}
+
+// ------------------------------------------------------- playing the page
+
+class Player {
+  constructor(page) {
+    this.page = page;
+  }
+
+  async geometry() {
+    return this.page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height, scale: r.width / 256 };
+    });
+  }
+
+  // Waits until the canvas shows what `wanted` accepts; keeps the last
+  // canvas as an artifact when it never does.
+  async waitForScreen(wanted, what, timeoutMs = 5000, stepMs = 25) {
+    const until = Date.now() + timeoutMs;
+    let shot;
+    do {
+      shot = await readScreen(this.page);
+      if (wanted(shot)) return shot;
+      await this.page.waitForTimeout(stepMs);
+    } while (Date.now() < until);
+    keep(shot, what);
+    throw new Stop(`the canvas never showed ${what}`);
+  }
+
+  // The pointer at a row of the picture, away to the left of it: the
+  // handle follows the pointer anywhere on the page.
+  async pointerTo(row) {
+    const g = await this.geometry();
+    await this.page.mouse.move(Math.max(1, g.left / 2), g.top + row * g.scale);
+  }
+
+  async frames(n) {
+    await this.page.waitForTimeout(n * frameMs);
+  }
+}
+
+function keep(image, what) {
+  if (!image || !artifacts) return;
+  fs.mkdirSync(artifacts, { recursive: true });
+  const file = path.join(artifacts, `web-page-${caseName}-${what.replace(/[^a-z0-9]+/gi, '-')}.png`);
+  fs.writeFileSync(file, encodePng(image));
+  console.error(`  last canvas: ${file}`);
+}
+
+let references;
+async function titles() {
+  if (!references) references = [...(await drawFrames(framesWasm, atlas, 'titles')).frames.values()];
+  return references;
+}
+async function whichTitle(shot) {
+  return (await titles()).findIndex((t) => sameImage(t, shot));
+}
+async function freshTitle(player, what = 'either fresh title (high score 0)') {
+  const all = await titles();
+  const shot = await player.waitForScreen((s) => all.some((t) => sameImage(t, s)), what);
+  return all.findIndex((t) => sameImage(t, shot));
+}
+
+// A new page of the site, showing either fresh title: `title` is its index
+// in titles(). `beforeLoad` runs in the page before its own scripts.
+async function openGame(browser, url, contextOptions = {}, beforeLoad = undefined) {
+  const page = await openPage(browser, contextOptions);
+  if (beforeLoad) await page.addInitScript(beforeLoad);
+  const player = new Player(page);
+  await page.goto(url);
+  const title = await freshTitle(player);
+  return { page, player, title };
+}
+
+// Calls `act` in the page just after the game has presented a frame, so
+// that everything it does falls between two frames, and returns the next
+// frame, read as soon as it is presented. Key events draw nothing, so the
+// next picture the game presents is the next frame's.
+async function frameAfter(page, act, argument) {
+  const url = await page.evaluate(
+    ([source, arg]) => new Promise((resolve) => {
+      const canvas = document.getElementById('screen');
+      const screen = canvas.getContext('2d');
+      const present = screen.putImageData;
+      let acted = false;
+      screen.putImageData = function (...args) {
+        present.apply(this, args);
+        if (acted) {
+          screen.putImageData = present;
+          resolve(canvas.toDataURL('image/png'));
+          return;
+        }
+        acted = true;
+        setTimeout(() => new Function('arg', source)(arg), 5);
+      };
+    }),
+    [`(${act.toString()})(arg)`, argument]);
+  return imageFromDataUrl(url);
+}
+
+// ------------------------------------------------------------------ cases
+
+const cases = {
+  // The page's title and icons, one canvas of 256 x 424 showing a title.
+  async title(browser, url) {
+    const { page } = await openGame(browser, url);
+    check((await page.title()) === caption, `the page's title is "${await page.title()}"`);
+    const canvases = await page.$$eval('canvas', (all) => all.map((c) => ({ id: c.id, width: c.width, height: c.height })));
+    check(canvases.length === 1, `${canvases.length} canvases`);
+    check(canvases[0].id === 'screen' && canvases[0].width === 256 && canvases[0].height === 424,
+      `the canvas is ${JSON.stringify(canvases[0])}`);
+    check((await page.getAttribute('html', 'lang')) === 'en', 'the page is not marked English');
+    check(await page.isHidden('#keys'), 'the touch keys show without a touch screen');
+
+    const icons = await page.$$eval('link[rel~="icon"]', (all) => all.map((l) => ({ href: l.href, sizes: l.sizes.value })));
+    check(icons.length > 0, 'no icon');
+    const pngs = {};
+    for (const icon of icons) {
+      const response = await page.request.get(icon.href);
+      if (!check(response.ok(), `icon ${icon.href}: HTTP ${response.status()}`)) continue;
+      const image = decodePng(await response.body());
+      check(`${image.width}x${image.height}` === icon.sizes, `icon ${icon.href} is ${image.width}x${image.height}, not ${icon.sizes}`);
+      pngs[image.width] = { image, bytes: await response.body() };
+    }
+    // The large icon is the small one, each pixel four times across and down.
+    if (check(pngs[32] && pngs[128], 'no 32 and 128 pixel icons')) {
+      const small = pngs[32].image, large = pngs[128].image;
+      check(large.pixels.every((p, i) => p === small.pixels[Math.floor(Math.floor(i / 128) / 4) * 32 + Math.floor((i % 128) / 4)]),
+        'the 128 pixel icon is not the 32 pixel one enlarged');
+      check(!small.pixels.every((p) => p === small.pixels[0]), 'the icon is blank');
+      // favicon.ico, which browsers ask for by name, holds the same image.
+      const ico = await page.request.get(new URL('favicon.ico', url).href);
+      const body = ico.ok() ? await ico.body() : Buffer.alloc(0);
+      check(body.length > 22 && body.readUInt16LE(2) === 1 && body.subarray(22).equals(pngs[32].bytes),
+        'favicon.ico does not hold the 32 pixel icon');
+    }
+    return page;
+  },
+
+  // The picture at the largest whole scale that fits, centred on black,
+  // nearest-neighbour.
+  async scale(browser, url) {
+    const { page } = await openGame(browser, url);
+    const table = [
+      { width: 1280, height: 720, scale: 1 },
+      { width: 800, height: 900, scale: 2 },
+      { width: 1400, height: 1300, scale: 3 },
+      { width: 600, height: 849, scale: 2 },  // 849 / 424 is just over 2
+      { width: 600, height: 847, scale: 1 },  // and 847 / 424 just under
+      { width: 520, height: 1400, scale: 2 },  // narrow: the width decides
+      // Smaller than the picture: it shrinks to fit, whole.
+      { width: 300, height: 400, scale: 400 / 424 },
+      { width: 200, height: 800, scale: 200 / 256 },
+    ];
+    for (const c of table) {
+      await page.setViewportSize({ width: c.width, height: c.height });
+      await page.waitForTimeout(50);
+      const g = await new Player(page).geometry();
+      // Layout keeps sizes in 1/64 pixel.
+      check(Math.abs(g.width - 256 * c.scale) < 0.05 && Math.abs(g.height - 424 * c.scale) < 0.05,
+        `at ${c.width}x${c.height} the canvas is ${g.width}x${g.height}, not at scale ${c.scale}`);
+      check(Math.abs(g.left + g.width / 2 - c.width / 2) <= 1 && Math.abs(g.top + g.height / 2 - c.height / 2) <= 1,
+        `at ${c.width}x${c.height} the canvas is not centred (${g.left}, ${g.top})`);
+    }
+    const style = await page.evaluate(() => ({
+      rendering: getComputedStyle(document.getElementById('screen')).imageRendering,
+      background: getComputedStyle(document.body).backgroundColor,
+    }));
+    check(style.rendering === 'pixelated', `image-rendering is ${style.rendering}`);
+    check(style.background === 'rgb(0, 0, 0)', `the page's background is ${style.background}`);
+    return page;
+  },
+
+  // Space opens the shop, the handle follows the pointer anywhere on the
+  // page at scale 2, the game's keys reach no browser default, Esc returns.
+  async shift(browser, url) {
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 800, height: 900 } });
+    await page.evaluate(() => {
+      window.seenKeys = [];
+      for (const type of ['keydown', 'keyup']) {
+        window.addEventListener(type, (e) => window.seenKeys.push({ type, key: e.key, prevented: e.defaultPrevented }));
+      }
+    });
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field after Space');
+    need((await player.geometry()).scale === 2, 'not at scale 2');
+    const rows = [
+      { row: 250, handle: 250 },
+      { row: handleTop, handle: handleTop },
+      { row: handleBottom, handle: handleBottom },
+      { row: 100, handle: handleTop },  // above the reach
+      { row: 410, handle: handleBottom },  // below it
+      { row: 5, handle: handleTop },
+      { row: 201.5, handle: 202 },  // halves go to the even row
+      { row: 300.5, handle: 300 },
+    ];
+    for (const { row, handle } of rows) {
+      await player.pointerTo(row);
+      await player.waitForScreen((s) => airColumnTop(s) === handle, `the handle at ${handle} for the pointer at ${row}`);
+    }
+    await page.keyboard.press('x');
+    await page.keyboard.press('z');
+    await page.keyboard.press('Shift+Z');
+    await page.keyboard.press('a');  // not the game's: the browser keeps it
+    await page.keyboard.press('Escape');
+    const all = await titles();
+    await player.waitForScreen((s) => sameImage(s, all[title]), 'the same title again after Esc');
+    const seen = await page.evaluate(() => window.seenKeys);
+    for (const key of [' ', 'x', 'z', 'Z', 'Escape']) {
+      const events = seen.filter((e) => e.key === key);
+      check(events.length >= 2 && events.every((e) => e.prevented), `${key}: ${JSON.stringify(events)}`);
+    }
+    check(seen.filter((e) => e.key === 'a').every((e) => !e.prevented), 'a key the game ignores lost its default');
+    check((await page.evaluate(() => [window.scrollX, window.scrollY].join())) === '0,0', 'the page scrolled');
+    return page;
+  },
+
+  // A whole shift at real speed: a customer served with one stroke and Z,
+  // the banner after 900 frames, the title with the new high score; then
+  // the farewell, the closed shop, and a new run with high score 0.
+  async whole_shift(browser, url) {
+    // Every tone the page starts: its pitch and length.
+    const listen = () => {
+      window.tones = [];
+      const create = BaseAudioContext.prototype.createOscillator;
+      BaseAudioContext.prototype.createOscillator = function () {
+        const tone = create.call(this);
+        const [start, stop] = [tone.start, tone.stop];
+        const heard = { hz: 0, from: 0, to: 0 };
+        tone.start = function (when) {
+          Object.assign(heard, { hz: tone.frequency.value, from: when });
+          window.tones.push(heard);
+          return start.call(this, when);
+        };
+        tone.stop = function (when) {
+          heard.to = when;
+          return stop.call(this, when);
+        };
+        return tone;
+      };
+    };
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listen);
+    await player.pointerTo(handleBottom);
+    await page.keyboard.press('Space');
+    const opened = Date.now();
+    let kind;
+    await player.waitForScreen((s) => (kind = tyreKindAtPump(s)) !== undefined, 'a customer at the pump');
+
+    // Grip at the top, push to the bottom: 211 pixels of air, 42 %.
+    await player.pointerTo(handleTop);
+    await player.frames(3);
+    await page.keyboard.down('x');
+    await player.frames(3);
+    await player.pointerTo(handleBottom);
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
+    // The README's picture of the page: the stroke held, the frame rate counted.
+    await player.frames(12);
+    if (artifacts) await page.screenshot({ path: path.join(artifacts, 'web-page.png') });
+    await page.keyboard.up('x');
+
+    const before = await readScreen(page);
+    await page.keyboard.press('z');
+    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
+    const tones = await page.evaluate(() => window.tones);
+    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
+      `the tones played: ${JSON.stringify(tones)}`);
+    await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
+    check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
+
+    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
+    await page.keyboard.press('Space');
+    await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
+      `the title with a high score of ${sale.output.trim()}`);
+
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
+    await page.keyboard.press('Space');
+    await freshTitle(player, 'a fresh title with high score 0 after reopening');
+    return page;
+  },
+
+  // Focus lost between a tap of X or Z and the next frame: the tap is
+  // forgotten, as on the desktop. With the focus kept, the tap counts: Z
+  // hands the bicycle back, X grips the handle (its arrow shows).
+  async focus(browser, url) {
+    const { page, player } = await openGame(browser, url);
+    const table = [
+      { key: 'z', code: 'KeyZ', blur: true, counts: false },
+      { key: 'z', code: 'KeyZ', blur: false, counts: true },
+      { key: 'x', code: 'KeyX', blur: true, counts: false },
+      { key: 'x', code: 'KeyX', blur: false, counts: true },
+    ];
+    for (const c of table) {
+      await page.keyboard.press('Space');
+      await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
+      const before = await readScreen(page);
+      const next = await frameAfter(page, ({ key, code, blur }) => {
+        const send = (type) => window.dispatchEvent(new KeyboardEvent(type, { key, code }));
+        send('keydown');
+        send('keyup');
+        if (blur) window.dispatchEvent(new Event('blur'));
+      }, c);
+      const counted = c.key === 'z' ? !sameRegion(next, before, region.countDigits)
+        : anyPixel(next, region.gripArrow, colour.white);
+      check(counted === c.counts,
+        `a tap of ${c.key.toUpperCase()} ${c.blur ? 'before the focus was lost' : 'with the focus kept'} was ${counted ? '' : 'not '}counted`);
+      await page.keyboard.press('Escape');
+      await freshTitle(player);
+    }
+    return page;
+  },
+
+  // A tab whose timers stop (frozen, as a hidden tab may be) picks the
+  // shift up again where it was.
+  async hidden(browser, url) {
+    const { page, player } = await openGame(browser, url);
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field');
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await devtools.send('Page.setWebLifecycleState', { state: 'active' });
+    await player.frames(2);
+    const resumed = await readScreen(page);
+    await player.waitForScreen((s) => playField(s) && !sameRegion(s, resumed, region.time), 'the clock going on', 3000);
+    await page.keyboard.press('Escape');
+    await freshTitle(player);
+    return page;
+  },
+
+  // On a touch screen: the four keys beside the picture, a drag anywhere
+  // moves the handle, and X stays down while its key is touched.
+  async touch(browser, url) {
+    const { page, player, title } = await openGame(browser, url, { hasTouch: true, viewport: { width: 900, height: 900 } });
+    check(await page.isVisible('#keys'), 'no touch keys on a touch screen');
+    const devtools = await page.context().newCDPSession(page);
+    // touchPoints lists every finger down; the browser works out which changed.
+    const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const key = (code) => page.$eval(`.key[data-key-code="${code}"]`, (b) => {
+      const r = b.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    const tapKey = async (code) => {
+      const { x, y } = await key(code);
+      await touch('touchStart', [{ x, y, id: 9 }]);
+      await touch('touchEnd', []);
+    };
+    const g = await player.geometry();
+    check(g.left + g.width <= (await key(88)).x, 'the touch keys are not beside the picture');
+    const at = (row) => g.top + row * g.scale;
+
+    await tapKey(32);
+    await player.waitForScreen(playField, 'the play field after touching Space');
+    await touch('touchStart', [{ x: 10, y: at(250), id: 1 }]);
+    await player.waitForScreen((s) => airColumnTop(s) === 250, 'the handle at 250 under the finger');
+    await touch('touchMove', [{ x: 10, y: at(300), id: 1 }]);
+    await player.waitForScreen((s) => airColumnTop(s) === 300, 'the handle at 300 after a drag');
+    await touch('touchEnd', []);
+
+    await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
+    const x = await key(88);
+    await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }]);
+    await player.frames(3);
+    await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }, { x: x.x, y: x.y, id: 2 }]);
+    await player.frames(3);
+    await touch('touchMove', [{ x: 10, y: at(handleBottom), id: 1 }, { x: x.x, y: x.y, id: 2 }]);
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % with X touched');
+    await touch('touchEnd', []);
+
+    await tapKey(27);
+    const all = await titles();
+    await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after touching Esc');
+    return page;
+  },
+};
+
+// The farewell, the closed shop in the page's language, and opening again.
+for (const { locale, language, reopen } of [
+  { locale: 'en-US', language: 'en', reopen: 'Space' },
+  { locale: 'ja-JP', language: 'ja', reopen: 'click' },
+]) {
+  cases[`farewell_${language}`] = async (browser, url) => {
+    const { page, player } = await openGame(browser, url, { locale });
+    const own = words[language];
+    check((await page.getAttribute('html', 'lang')) === language, `<html lang> is not ${language}`);
+    const japanese = /[\u3040-\u30ff\u4e00-\u9fff]/;
+    for (const [name, text] of Object.entries(own)) {
+      check(japanese.test(text) === (language === 'ja'), `the ${language} word ${name} is "${text}"`);
+    }
+    const labels = await page.$$eval('#keys .key span', (all) => all.map((s) => s.textContent));
+    check(labels.join() === [own.grip, own.handBack, own.open, own.close].join(), `the key labels are ${labels}`);
+
+    const released = Date.now();
+    await page.keyboard.press('Escape');
+    await player.waitForScreen((s) => !allBlack(s) && anyPixel(s, { left: 0, top: 0, right: 95, bottom: 15 }, colour.white) &&
+      !playField(s), 'the farewell');
+    check((await whichTitle(await readScreen(page))) < 0, 'the title stayed');
+    await page.waitForSelector('#closed:not([hidden])', { timeout: 6000 });
+    check(Date.now() - released > 2000, `the shop closed ${Date.now() - released} ms after Esc`);
+    check(allBlack(await readScreen(page)), 'the picture was not cleared when the shop closed');
+    const shown = await page.$$eval('#closed p', (all) => all.map((p) => p.textContent));
+    check(shown.join('|') === [own.closedSign, own.closedLine, own.reopenLine].join('|'), `the closed shop says ${shown}`);
+
+    if (reopen === 'Space') await page.keyboard.press('Space');
+    else await page.mouse.click(20, 20);
+    await freshTitle(player, `a fresh title after ${reopen}`);
+    check(await page.isHidden('#closed'), 'the closed sign stayed');
+    return page;
+  };
+}
+
+// ------------------------------------------------------------------- main
+
+const caseName = process.argv[2];
+if (!cases[caseName]) {
+  console.error(`no case ${caseName}; the cases are ${Object.keys(cases).join(', ')}`);
+  process.exit(2);
+}
+const server = await serveSite(site);
+const browser = await launchBrowser();
+try {
+  const page = await cases[caseName](browser, server.url);
+  await page.waitForTimeout(100);
+  for (const problem of page.problems) check(false, problem);
+} catch (error) {
+  if (!(error instanceof Stop)) failures.push(`${error.stack || error}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
+for (const path of server.missing) check(false, `not found: ${path}`);
+for (const failure of failures) console.error(`FAILED: ${failure}`);
+if (!failures.length) console.log(`${caseName}: passed`);
+process.exit(failures.length ? 1 : 0);

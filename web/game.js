@@ -1,0 +1,129 @@
+// One run of the game: a fresh instance of the module, as a fresh process
+// would be on the desktop. The module runs the form exactly as the desktop
+// does, shifts inside key handlers and all; when it waits it calls
+// pompel_sleep, the one import that Asyncify lets suspend. Suspending
+// unwinds the module's stack into a buffer and returns to the browser;
+// when input arrives or the timer fires, the stack is rewound and the wait
+// returns as if it had blocked.
+
+import { ProcessExit, wasiImports } from './wasi.js';
+
+export class GameRun {
+  // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
+  // onEnd is called once, when the game has ended the process.
+  constructor({ module, atlas, canvas, input, speaker, onEnd }) {
+    this.module = module;
+    this.atlas = atlas;
+    this.screen = canvas.getContext('2d');
+    this.input = input;
+    this.speaker = speaker;
+    this.onEnd = onEnd;
+    this.exports = null;
+    this.sleeping = false;
+    this.rewinding = false;
+    this.timer = 0;
+    this.atlasAt = 0;
+  }
+
+  async start() {
+    const instance = await WebAssembly.instantiate(this.module, this.imports());
+    this.exports = instance.exports;
+    this.exports._initialize();
+    this.atlasAt = this.exports.pompel_reserve(this.atlas.byteLength);
+    new Uint8Array(this.memory().buffer, this.atlasAt, this.atlas.byteLength).set(new Uint8Array(this.atlas));
+    this.input.begin();
+    this.enter();
+  }
+
+  memory() {
+    return this.exports.memory;
+  }
+
+  imports() {
+    return {
+      env: {
+        pompel_now_ms: () => performance.timeOrigin + performance.now(),
+        pompel_take_event: (at) => this.takeEvent(at),
+        pompel_pointer_y: () => this.input.pointerY(),
+        pompel_present: (at, width, height) => this.present(at, width, height),
+        pompel_sleep: (timeout) => this.sleep(timeout),
+        pompel_beep: (pitch, length, fade, loudness) => this.speaker.beep(pitch, length, fade, loudness),
+        pompel_seed: () => (Date.now() ^ Math.floor(performance.now() * 1000)) >>> 0,
+        pompel_set_title: (at, length) => {
+          document.title = new TextDecoder().decode(new Uint8Array(this.memory().buffer, at, length));
+        },
+      },
+      wasi_snapshot_preview1: wasiImports(),
+    };
+  }
+
+  takeEvent(at) {
+    const event = this.input.take();
+    if (!event) return 0;
+    const words = new Int32Array(this.memory().buffer, at, 2);
+    words[0] = event.kind;
+    words[1] = event.code;
+    return 1;
+  }
+
+  present(at, width, height) {
+    const pixels = new Uint8ClampedArray(this.memory().buffer, at, width * height * 4);
+    this.screen.putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+
+  // Runs the module's entry, from its start or, while rewinding, back into
+  // the wait it slept in, until it sleeps again or ends.
+  enter() {
+    try {
+      this.exports.pompel_start(this.atlasAt, this.atlas.byteLength);
+    } catch (error) {
+      if (!(error instanceof ProcessExit)) throw error;
+      this.end();
+      return;
+    }
+    if (!this.sleeping) throw new Error('the game could not read its glyph atlas');
+    this.exports.asyncify_stop_unwind();
+  }
+
+  sleep(timeout) {
+    if (this.rewinding) {
+      // Back in the wait: it returns now.
+      this.exports.asyncify_stop_rewind();
+      this.rewinding = false;
+      return;
+    }
+    if (this.input.pending()) return;
+    const buffer = this.exports.pompel_asyncify_buffer();
+    const size = this.exports.pompel_asyncify_buffer_size();
+    const bounds = new Int32Array(this.memory().buffer, buffer, 2);
+    bounds[0] = buffer + 8;  // where the saved stack goes
+    bounds[1] = buffer + size;  // and where it must end
+    this.exports.asyncify_start_unwind(buffer);
+    this.sleeping = true;
+    this.input.waker = () => this.wake();
+    if (timeout >= 0) {
+      // The game counts whole milliseconds: wake just past the tick it
+      // waits for, never before it.
+      const now = performance.timeOrigin + performance.now();
+      const due = Math.floor(now) + timeout;
+      this.timer = setTimeout(() => this.wake(), Math.max(1, Math.ceil(due - now)));
+    }
+  }
+
+  wake() {
+    if (!this.sleeping) return;
+    this.sleeping = false;
+    clearTimeout(this.timer);
+    this.input.waker = null;
+    this.rewinding = true;
+    this.exports.asyncify_start_rewind(this.exports.pompel_asyncify_buffer());
+    this.enter();
+  }
+
+  end() {
+    clearTimeout(this.timer);
+    this.sleeping = false;
+    this.input.end();
+    this.onEnd();
+  }
+}
