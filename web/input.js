@@ -128,10 +128,13 @@ export class Input {
     }
   }
 
-  // As on the desktop, the held keys are released, then the press memory
-  // of X and Z is forgotten.
+  // Keys held when the focus goes are let go of without a release: the
+  // player did not release them here, and a Space or Esc that acted now
+  // would start or end a shift nobody asked to. Their later keyup finds
+  // them no longer held and is ignored. The press memory of X and Z is
+  // forgotten too.
   focusLost() {
-    for (const code of [...this.held]) this.release(code);
+    this.held.clear();
     this.push(eventKind.focusLost, 0);
   }
 

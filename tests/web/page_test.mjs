@@ -351,6 +351,27 @@ const cases = {
       await page.keyboard.press('Escape');
       await freshTitle(player);
     }
+
+    // A key held while the focus goes was not released by the player: Esc
+    // held in a shift leaves the shift running, and Space held on the title
+    // starts none, also when its keyup comes later.
+    const holdThroughBlur = (key, code) => page.evaluate(({ key, code }) => {
+      const send = (type) => window.dispatchEvent(new KeyboardEvent(type, { key, code }));
+      send('keydown');
+      window.dispatchEvent(new Event('blur'));
+      send('keyup');
+    }, { key, code });
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field');
+    await holdThroughBlur('Escape', 'Escape');
+    const held = await readScreen(page);
+    await player.waitForScreen((s) => playField(s) && !sameRegion(s, held, region.time),
+      'the shift going on after Esc was held through a focus loss', 3000);
+    await page.keyboard.press('Escape');
+    const title = (await titles())[await freshTitle(player)];
+    await holdThroughBlur(' ', 'Space');
+    await player.frames(3);
+    check(sameImage(await readScreen(page), title), 'Space held through a focus loss started a shift');
     return page;
   },
 
