@@ -67,7 +67,7 @@ class Player {
       await this.page.waitForTimeout(stepMs);
     } while (Date.now() < until);
     keep(shot, what);
-    throw new Stop(`the canvas never showed ${what}`);
+    need(false, `the canvas never showed ${what}`);
   }
 
   // The pointer at a row of the picture, away to the left of it: the
