@@ -8,8 +8,9 @@
 // Start-up and the idle title are measured on the game binary itself. The
 // shift is played on this program's own copy of the game, the desktop
 // platform wrapped to time each frame's start; it reports the frames on a
-// pipe. The pointer moves all the time (XTEST), X grips on the way down and
-// Z hands back now and then, as a player would.
+// pipe. The pointer moves all the time (XTEST, 125 times a second, as a
+// real mouse reports), X grips on the way down and Z hands back now and
+// then, as a player would.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -106,6 +107,10 @@ struct ShiftFigures {
     double peak_resident_mb = NAN;
 };
 
+// A real mouse reports its motion 125 times a second or more; the pointer
+// moves that often all through the shift.
+constexpr milliseconds pointer_period(8);
+
 // Moves the pointer up and down once a second and a bit, gripping on the
 // way down, handing back every two and a half seconds.
 class Player {
@@ -163,10 +168,17 @@ ShiftFigures measure_shift(const Settings& settings) {
     std::string pending;
     const Clock::time_point deadline = Clock::now() + milliseconds(settings.shift_frames * 67 + 30000);
     bool over = false;
+    Clock::time_point next_move = Clock::now();
     while (!over && Clock::now() < deadline) {
-        player.act();
+        if (Clock::now() >= next_move) {
+            player.act();
+            // On the beat, not after it: a late step does not slow the rest.
+            next_move += pointer_period;
+            if (next_move < Clock::now()) next_move = Clock::now() + pointer_period;
+        }
+        const auto until_move = std::chrono::ceil<milliseconds>(next_move - Clock::now()).count();
         pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(until_move, 0))) <= 0) continue;
         char buffer[4096];
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;
