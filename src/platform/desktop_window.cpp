@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/desktop_pointer_rows.h"
 #include "platform/quiet_stderr.h"
 #include "platform/window_icon.h"
 #include "platform/x11_window.h"
@@ -42,6 +43,7 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     // The handle reads the pointer when a frame asks; motion events would
     // only wake the game between frames for nothing.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    x11_stop_pointer_motion(window_);
     x11_fixed_frame(window_);
 
     std::vector<std::uint32_t> icon = icon_pixels();
@@ -101,7 +103,7 @@ double DesktopWindow::pointer_y() const {
         // window is the best there is.
         SDL_GetMouseState(nullptr, &y);
     }
-    return static_cast<double>(y) / scale_;
+    return image_row_of(y, scale_);
 }
 
 }  // namespace pompel

@@ -28,9 +28,10 @@ public:
     // Copies the image to the screen if it changed since the last copy, or
     // always when forced (after the window was exposed).
     void present(const Surface& surface, bool force);
-    // The pointer's y in image pixels, relative to the client area.
+    // The image row the pointer is over (negative above the client area).
     double pointer_y() const;
     std::uint32_t id() const;
+    SDL_Window* handle() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -62,6 +62,11 @@ std::optional<testing::Image> GameSession::wait_for_screen(
     return seen;
 }
 
+void GameSession::focus_elsewhere() {
+    if (!other_window_) other_window_ = open_other_window(display());
+    focus_window(display(), other_window_);
+}
+
 void GameSession::pointer_to_row(int image_y, PointerMove how) const {
     const Placement p = placement();
     move_pointer(display(), how, p.x + p.width / 2, p.y + image_y * scale_);

@@ -52,11 +52,16 @@ public:
     void press(Key key) const { press_key(display(), key); }
     void release(Key key) const { release_key(display(), key); }
     void close() const { request_close(display(), window_); }
+    // The keyboard focus to another program's window (opened on first use),
+    // and back to the game's.
+    void focus_elsewhere();
+    void focus_game() const { focus_window(display(), window_); }
 
 private:
     XvfbServer xvfb_;
     ChildProcess game_;
     XWindow window_ = 0;
+    XWindow other_window_ = 0;  // another program's, once focus_elsewhere needs it
     int scale_;
 };
 
