@@ -36,10 +36,13 @@ namespace pompel::bench {
 namespace {
 
 using e2e::Clock;
+using e2e::cpu_ms;
 using e2e::elapsed_ms;
 using e2e::GameSession;
 using e2e::Key;
 using e2e::milliseconds;
+using e2e::peak_resident_mb;
+using e2e::resident_mb;
 
 struct Settings {
     int startup_runs = 5;

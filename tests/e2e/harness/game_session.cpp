@@ -67,9 +67,9 @@ void GameSession::focus_elsewhere() {
     focus_window(display(), other_window_);
 }
 
-void GameSession::pointer_to_row(int image_y, PointerMove how) const {
+void GameSession::pointer_to_window_row(int window_y, PointerMove how) const {
     const Placement p = placement();
-    move_pointer(display(), how, p.x + p.width / 2, p.y + image_y * scale_);
+    move_pointer(display(), how, p.x + p.width / 2, p.y + window_y);
 }
 
 }  // namespace pompel::e2e

@@ -47,7 +47,9 @@ public:
 
     // The pointer to a client row in image pixels (the window row is that
     // times the scale), in the middle of the window across.
-    void pointer_to_row(int image_y, PointerMove how) const;
+    void pointer_to_row(int image_y, PointerMove how) const { pointer_to_window_row(image_y * scale_, how); }
+    // The pointer to a client row in window pixels.
+    void pointer_to_window_row(int window_y, PointerMove how) const;
     void tap(Key key) const { tap_key(display(), key); }
     void press(Key key) const { press_key(display(), key); }
     void release(Key key) const { release_key(display(), key); }
