@@ -105,6 +105,7 @@ struct ShiftFigures {
     int frames = 0;
     double wall_ms = NAN;
     double cpu_ms = NAN;
+    double server_cpu_ms = NAN;  // the X server's, over the same time
     std::vector<double> periods_ms;       // between frame starts, steady clock
     std::vector<double> tick_periods_ms;  // the same by the game's own tick
     double peak_resident_mb = NAN;
@@ -166,6 +167,8 @@ ShiftFigures measure_shift(const Settings& settings) {
     std::vector<long long> starts_ns;
     std::vector<unsigned> ticks;
     double cpu_first = NAN;
+    double server_cpu_first = NAN;
+    const pid_t server = game.server().pid();
     Clock::time_point first{};
     Clock::time_point last{};
     std::string pending;
@@ -194,6 +197,7 @@ ShiftFigures measure_shift(const Settings& settings) {
             line >> ns >> tick >> frames_left;
             if (starts_ns.empty()) {
                 cpu_first = cpu_ms(pid);
+                server_cpu_first = cpu_ms(server);
                 first = Clock::now();
             }
             starts_ns.push_back(ns);
@@ -204,6 +208,7 @@ ShiftFigures measure_shift(const Settings& settings) {
         }
     }
     f.cpu_ms = cpu_ms(pid) - cpu_first;
+    f.server_cpu_ms = cpu_ms(server) - server_cpu_first;
     f.wall_ms = elapsed_ms(first, last);
     f.peak_resident_mb = peak_resident_mb(pid);
     player.stop();
@@ -234,6 +239,10 @@ void report(const TitleFigures& t, const ShiftFigures& s, const Settings& settin
                 t.idle_resident_mb);
     std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU in %.1f s, %d frames)   target <= 1-2 %%\n",
                 "CPU during the shift", 100.0 * s.cpu_ms / s.wall_ms, s.cpu_ms, s.wall_ms / 1000.0, s.frames);
+    // What the game sends costs the X server too; this includes the
+    // pointer motion the benchmark itself sends, 125 times a second.
+    std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU)\n", "X server CPU during the shift",
+                100.0 * s.server_cpu_ms / s.wall_ms, s.server_cpu_ms);
     if (have_periods) {
         std::printf("  %-34s median %7.2f ms, shortest %.2f, longest %.2f   target median 67-68, none < 67\n",
                     "frame period (steady clock)", median(s.periods_ms), *shortest, *longest);

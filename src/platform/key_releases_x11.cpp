@@ -52,8 +52,10 @@ std::optional<SDL_Keycode> X11KeyReleases::released(const SDL_Event& event) {
             return sdl_key_of(XLookupKeysym(&x.xkey, 0));
         case KeymapNotify: {
             Keystrokes::KeySet held;
-            for (std::size_t key = 0; key < Keystrokes::key_count; ++key)
-                held[key] = (static_cast<unsigned char>(x.xkeymap.key_vector[key / 8]) >> (key % 8)) & 1u;
+            for (std::size_t key = 0; key < Keystrokes::key_count; ++key) {
+                const unsigned byte = static_cast<unsigned char>(x.xkeymap.key_vector[key / 8]);
+                held[key] = ((byte >> (key % 8)) & 1u) != 0;
+            }
             keystrokes_.held_now(held);
             return std::nullopt;
         }

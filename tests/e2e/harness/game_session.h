@@ -32,6 +32,7 @@ public:
     GameSession(const std::string& program, const SessionSetup& setup);
 
     XDisplay* display() const { return xvfb_.display(); }
+    const XvfbServer& server() const { return xvfb_; }
     XWindow window() const { return window_; }
     ChildProcess& game() { return game_; }
     int scale() const { return scale_; }
