@@ -94,9 +94,12 @@ void DesktopWindow::present(const Surface& surface, bool force) {
         if (!image_) return;
         SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
     }
+    // A window surface SDL has made anew holds nothing yet.
+    const bool whole = force || !presented_once_ || screen != screen_;
+    screen_ = screen;
     const std::uint32_t* pixels = surface.pixels();
     const std::vector<RowBand> bands =
-        force || !presented_once_ ? std::vector<RowBand>{{0, Surface::height}}
+        whole ? std::vector<RowBand>{{0, Surface::height}}
                                   : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
     std::vector<SDL_Rect> sent;
     for (const RowBand& band : bands) {
@@ -112,8 +115,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
             SDL_BlitScaled(image_, &source, screen, &target);
         }
     }
-    // An image drawn again the same, as the frame-rate line often is, sends
-    // nothing at all.
+    // A picture drawn again unchanged sends nothing at all.
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
     presented_version_ = surface.version();
     presented_once_ = true;

@@ -37,6 +37,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
+    SDL_Surface* screen_ = nullptr;  // the window surface last presented to
     // The image as last presented, to tell which rows changed since.
     std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
     int scale_;
