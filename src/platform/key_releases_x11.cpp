@@ -34,11 +34,11 @@ X11KeyReleases::X11KeyReleases(SDL_Window* window) {
     XSelectInput(display, info.info.x11.window,
                  attributes.your_event_mask | KeyPressMask | KeyReleaseMask | KeymapStateMask);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    display_ = display;
+    active_ = true;
 }
 
 std::optional<SDL_Keycode> X11KeyReleases::released(const SDL_Event& event) {
-    if (!display_ || event.type != SDL_SYSWMEVENT || !event.syswm.msg ||
+    if (!active_ || event.type != SDL_SYSWMEVENT || !event.syswm.msg ||
         event.syswm.msg->subsystem != SDL_SYSWM_X11)
         return std::nullopt;
     XEvent x = event.syswm.msg->msg.x11.event;

@@ -14,7 +14,6 @@
 
 struct SDL_Window;
 union SDL_Event;
-struct _XDisplay;
 
 namespace pompel {
 
@@ -26,14 +25,14 @@ public:
     explicit X11KeyReleases(SDL_Window* window);
 
     // True when releases come from here rather than from SDL's key-ups.
-    bool active() const { return display_ != nullptr; }
+    bool active() const { return active_; }
 
     // Takes in one window-system event. When it is a release that ends a
     // keystroke made in our window, gives the key as SDL names it.
     std::optional<SDL_Keycode> released(const SDL_Event& event);
 
 private:
-    _XDisplay* display_ = nullptr;
+    bool active_ = false;
     Keystrokes keystrokes_;
 };
 
