@@ -5,7 +5,7 @@
 #   scripts/install-deps.sh --web    also what building and serving the browser site needs
 set -eu
 
-packages="cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic libpng-dev gettext"
+packages="cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxi-dev fonts-ipafont-gothic libpng-dev gettext"
 if [ "${1:-}" = "--test" ]; then
     packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev locales man-db groff-base lintian appstream desktop-file-utils dpkg-dev file"
 fi

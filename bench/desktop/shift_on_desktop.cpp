@@ -8,8 +8,9 @@
 // Start-up and the idle title are measured on the game binary itself. The
 // shift is played on this program's own copy of the game, the desktop
 // platform wrapped to time each frame's start; it reports the frames on a
-// pipe. The pointer moves all the time (XTEST), X grips on the way down and
-// Z hands back now and then, as a player would.
+// pipe. The pointer moves all the time (XTEST, 125 times a second, as a
+// real mouse reports), X grips on the way down and Z hands back now and
+// then, as a player would.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -35,10 +36,13 @@ namespace pompel::bench {
 namespace {
 
 using e2e::Clock;
+using e2e::cpu_ms;
 using e2e::elapsed_ms;
 using e2e::GameSession;
 using e2e::Key;
 using e2e::milliseconds;
+using e2e::peak_resident_mb;
+using e2e::resident_mb;
 
 struct Settings {
     int startup_runs = 5;
@@ -101,10 +105,15 @@ struct ShiftFigures {
     int frames = 0;
     double wall_ms = NAN;
     double cpu_ms = NAN;
+    double server_cpu_ms = NAN;  // the X server's, over the same time
     std::vector<double> periods_ms;       // between frame starts, steady clock
     std::vector<double> tick_periods_ms;  // the same by the game's own tick
     double peak_resident_mb = NAN;
 };
+
+// A real mouse reports its motion 125 times a second or more; the pointer
+// moves that often all through the shift.
+constexpr milliseconds pointer_period(8);
 
 // Moves the pointer up and down once a second and a bit, gripping on the
 // way down, handing back every two and a half seconds.
@@ -158,15 +167,24 @@ ShiftFigures measure_shift(const Settings& settings) {
     std::vector<long long> starts_ns;
     std::vector<unsigned> ticks;
     double cpu_first = NAN;
+    double server_cpu_first = NAN;
+    const pid_t server = game.server().pid();
     Clock::time_point first{};
     Clock::time_point last{};
     std::string pending;
     const Clock::time_point deadline = Clock::now() + milliseconds(settings.shift_frames * 67 + 30000);
     bool over = false;
+    Clock::time_point next_move = Clock::now();
     while (!over && Clock::now() < deadline) {
-        player.act();
+        if (Clock::now() >= next_move) {
+            player.act();
+            // On the beat, not after it: a late step does not slow the rest.
+            next_move += pointer_period;
+            if (next_move < Clock::now()) next_move = Clock::now() + pointer_period;
+        }
+        const auto until_move = std::chrono::ceil<milliseconds>(next_move - Clock::now()).count();
         pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(until_move, 0))) <= 0) continue;
         char buffer[4096];
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;
@@ -179,6 +197,7 @@ ShiftFigures measure_shift(const Settings& settings) {
             line >> ns >> tick >> frames_left;
             if (starts_ns.empty()) {
                 cpu_first = cpu_ms(pid);
+                server_cpu_first = cpu_ms(server);
                 first = Clock::now();
             }
             starts_ns.push_back(ns);
@@ -189,6 +208,7 @@ ShiftFigures measure_shift(const Settings& settings) {
         }
     }
     f.cpu_ms = cpu_ms(pid) - cpu_first;
+    f.server_cpu_ms = cpu_ms(server) - server_cpu_first;
     f.wall_ms = elapsed_ms(first, last);
     f.peak_resident_mb = peak_resident_mb(pid);
     player.stop();
@@ -219,6 +239,10 @@ void report(const TitleFigures& t, const ShiftFigures& s, const Settings& settin
                 t.idle_resident_mb);
     std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU in %.1f s, %d frames)   target <= 1-2 %%\n",
                 "CPU during the shift", 100.0 * s.cpu_ms / s.wall_ms, s.cpu_ms, s.wall_ms / 1000.0, s.frames);
+    // What the game sends costs the X server too; this includes the
+    // pointer motion the benchmark itself sends, 125 times a second.
+    std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU)\n", "X server CPU during the shift",
+                100.0 * s.server_cpu_ms / s.wall_ms, s.server_cpu_ms);
     if (have_periods) {
         std::printf("  %-34s median %7.2f ms, shortest %.2f, longest %.2f   target median 67-68, none < 67\n",
                     "frame period (steady clock)", median(s.periods_ms), *shortest, *longest);

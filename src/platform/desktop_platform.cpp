@@ -55,7 +55,7 @@ std::int32_t form_key_code(SDL_Keycode sym) {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, int scale)
-    : surface_(glyphs), window_(scale) {}
+    : surface_(glyphs), window_(scale), x11_releases_(window_.handle()) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -116,14 +116,22 @@ void DesktopPlatform::handle(const SDL_Event& event) {
             if (event.key.keysym.sym == keycode_of(PolledKey::grip)) pressed_since_poll_[0] = true;
             if (event.key.keysym.sym == keycode_of(PolledKey::hand_back)) pressed_since_poll_[1] = true;
             break;
-        case SDL_KEYUP: {
-            const std::int32_t code = form_key_code(event.key.keysym.sym);
-            if (code >= 0 && sink_) sink_->key_released(code);
+        case SDL_KEYUP:
+            // Where the X server's own events are heard, SDL's key-ups are
+            // not needed: some of them are releases nobody made.
+            if (!x11_releases_.active()) release(event.key.keysym.sym);
             break;
-        }
+        case SDL_SYSWMEVENT:
+            if (const std::optional<SDL_Keycode> key = x11_releases_.released(event)) release(*key);
+            break;
         default:
             break;
     }
+}
+
+void DesktopPlatform::release(SDL_Keycode key) {
+    const std::int32_t code = form_key_code(key);
+    if (code >= 0 && sink_) sink_->key_released(code);
 }
 
 void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {

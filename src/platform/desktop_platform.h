@@ -9,6 +9,7 @@
 #include "platform/beep.h"
 #include "platform/desktop_window.h"
 #include "platform/platform.h"
+#include "platform/x11_key_releases.h"
 
 union SDL_Event;
 
@@ -40,10 +41,13 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void release(SDL_Keycode key);
 
     Surface surface_;
     DesktopWindow window_;
     Beeper beeper_;
+    // On X11 the key releases that count come from the X server's events.
+    X11KeyReleases x11_releases_;
     EventSink* sink_ = nullptr;
     // Per polled key: pressed since its last poll. Only key-down events
     // feed it; the keyboard state alone would miss a tap between two pumps.

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/desktop_changed_rows.h"
+#include "platform/desktop_pointer_rows.h"
 #include "platform/quiet_stderr.h"
 #include "platform/window_icon.h"
 #include "platform/x11_window.h"
@@ -42,6 +47,7 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     // The handle reads the pointer when a frame asks; motion events would
     // only wake the game between frames for nothing.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    x11_stop_pointer_motion(window_);
     x11_fixed_frame(window_);
 
     std::vector<std::uint32_t> icon = icon_pixels();
@@ -75,19 +81,42 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     if (!screen) return;
     if (!image_) {
         // The image never moves, so one wrapper serves for the whole run.
+        // Its pixels are 0xFFRRGGBB, the same colours read with or without
+        // the alpha byte: described in the window's own format where that is
+        // one of the two, the blit is a plain copy (and the scaled one SDL's
+        // fast stretch) instead of a conversion of every pixel.
+        const Uint32 screen_format = screen->format->format;
+        const Uint32 format = screen_format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                      : SDL_PIXELFORMAT_ARGB8888;
         image_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(surface.pixels()),
                                                     Surface::width, Surface::height, 32, Surface::width * 4,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+                                                    format);
         if (!image_) return;
         SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
     }
-    if (scale_ == 1) {
-        SDL_BlitSurface(image_, nullptr, screen, nullptr);
-    } else {
-        SDL_Rect target{0, 0, Surface::width * scale_, Surface::height * scale_};
-        SDL_BlitScaled(image_, nullptr, screen, &target);
+    // A window surface SDL has made anew holds nothing yet.
+    const bool whole = force || !presented_once_ || screen != screen_;
+    screen_ = screen;
+    const std::uint32_t* pixels = surface.pixels();
+    const std::vector<RowBand> bands =
+        whole ? std::vector<RowBand>{{0, Surface::height}}
+                                  : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
+    std::vector<SDL_Rect> sent;
+    for (const RowBand& band : bands) {
+        const std::size_t from = static_cast<std::size_t>(band.top) * Surface::width;
+        const std::size_t to = static_cast<std::size_t>(band.bottom) * Surface::width;
+        std::copy(pixels + from, pixels + to, shown_.begin() + static_cast<std::ptrdiff_t>(from));
+        SDL_Rect source{0, band.top, Surface::width, band.bottom - band.top};
+        SDL_Rect target{0, band.top * scale_, Surface::width * scale_, (band.bottom - band.top) * scale_};
+        sent.push_back(target);
+        if (scale_ == 1) {
+            SDL_BlitSurface(image_, &source, screen, &target);
+        } else {
+            SDL_BlitScaled(image_, &source, screen, &target);
+        }
     }
-    SDL_UpdateWindowSurface(window_);
+    // A picture drawn again unchanged sends nothing at all.
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
     presented_version_ = surface.version();
     presented_once_ = true;
 }
@@ -101,7 +130,7 @@ double DesktopWindow::pointer_y() const {
         // window is the best there is.
         SDL_GetMouseState(nullptr, &y);
     }
-    return static_cast<double>(y) / scale_;
+    return image_row_of(y, scale_);
 }
 
 }  // namespace pompel

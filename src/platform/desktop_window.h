@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -25,16 +26,20 @@ public:
     void set_client_size(int width, int height);  // in image pixels
     void show();
 
-    // Copies the image to the screen if it changed since the last copy, or
-    // always when forced (after the window was exposed).
+    // Copies the rows of the image that changed since the last copy to the
+    // screen, or the whole image when forced (after the window was exposed).
     void present(const Surface& surface, bool force);
-    // The pointer's y in image pixels, relative to the client area.
+    // The image row the pointer is over (negative above the client area).
     double pointer_y() const;
     std::uint32_t id() const;
+    SDL_Window* handle() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
+    SDL_Surface* screen_ = nullptr;  // the window surface last presented to
+    // The image as last presented, to tell which rows changed since.
+    std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
     int scale_;
     std::uint64_t presented_version_ = 0;
     bool presented_once_ = false;

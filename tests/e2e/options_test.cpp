@@ -25,9 +25,21 @@ TEST_F(Options, ScaleTwoDoublesTheWindowAndTheHandleStillFollows) {
     EXPECT_EQ(game().window_shot(), upscale(fresh_titles()[static_cast<std::size_t>(title)], 2));
 
     open_shop();
-    for (const auto& [how, row] : {std::pair{PointerMove::xtest, 250}, std::pair{PointerMove::warp, 300}}) {
-        SCOPED_TRACE(row);
-        game().pointer_to_row(row, how);  // the window row is twice the image row
+    struct Case {
+        PointerMove how;
+        int window_row;  // of the pointer
+        int row;         // the image row it is over
+    };
+    // Each image row is shown by two window rows, the upper and the lower
+    // one alike: window rows 2r and 2r + 1 are both over image row r.
+    const Case cases[] = {
+        {PointerMove::xtest, 500, 250}, {PointerMove::warp, 600, 300},
+        {PointerMove::xtest, 503, 251}, {PointerMove::warp, 403, 201},
+        {PointerMove::xtest, 405, 202}, {PointerMove::warp, 502, 251},
+    };
+    for (const auto& [how, window_row, row] : cases) {
+        SCOPED_TRACE(window_row);
+        game().pointer_to_window_row(window_row, how);
         wait_for([&](const testing::Image& s) { return screen::air_column_top(s) == row; },
                  "the air column's top at image row " + std::to_string(row));
         const std::optional<testing::Image> window = game().window_shot();

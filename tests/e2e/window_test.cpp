@@ -1,6 +1,9 @@
 // The game's window as the X server sees it, and the title on it.
 
+#include <thread>
+
 #include "game_on_xvfb.h"
+#include "proc_stats.h"
 
 namespace pompel::e2e {
 namespace {
@@ -53,6 +56,26 @@ TEST_F(TitleWindow, ClosingEndsTheGameAtOnce) {
     launch();
     ASSERT_GE(expect_fresh_title(), 0);
     close_and_expect_prompt_exit();
+}
+
+// The handle reads the pointer when a frame asks, so the X server is asked
+// for no motion events: a mouse reports 125 times a second or more, and each
+// event would wake the game. On the idle title nothing else wakes it.
+TEST_F(TitleWindow, PointerMotionDoesNotWakeTheGame) {
+    launch();
+    ASSERT_GE(expect_fresh_title(), 0);
+    constexpr int moves = 100;
+    const pid_t pid = game().game().pid();
+    const long long before = voluntary_switches(pid);
+    for (int i = 0; i < moves; ++i) {
+        // Up and down the window's middle, never crossing its edge.
+        game().pointer_to_row(20 + (i * 37) % 380, PointerMove::xtest);
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    std::this_thread::sleep_for(milliseconds(100));
+    const long long woken = voluntary_switches(pid) - before;
+    EXPECT_LT(woken, moves / 10) << "the game woke " << woken << " times for " << moves << " pointer moves";
+    EXPECT_TRUE(game().game().running());
 }
 
 }  // namespace

@@ -62,9 +62,14 @@ std::optional<testing::Image> GameSession::wait_for_screen(
     return seen;
 }
 
-void GameSession::pointer_to_row(int image_y, PointerMove how) const {
+void GameSession::focus_elsewhere() {
+    if (!other_window_) other_window_ = open_other_window(display());
+    focus_window(display(), other_window_);
+}
+
+void GameSession::pointer_to_window_row(int window_y, PointerMove how) const {
     const Placement p = placement();
-    move_pointer(display(), how, p.x + p.width / 2, p.y + image_y * scale_);
+    move_pointer(display(), how, p.x + p.width / 2, p.y + window_y);
 }
 
 }  // namespace pompel::e2e

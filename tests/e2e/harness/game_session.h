@@ -32,6 +32,7 @@ public:
     GameSession(const std::string& program, const SessionSetup& setup);
 
     XDisplay* display() const { return xvfb_.display(); }
+    const XvfbServer& server() const { return xvfb_; }
     XWindow window() const { return window_; }
     ChildProcess& game() { return game_; }
     int scale() const { return scale_; }
@@ -47,16 +48,23 @@ public:
 
     // The pointer to a client row in image pixels (the window row is that
     // times the scale), in the middle of the window across.
-    void pointer_to_row(int image_y, PointerMove how) const;
+    void pointer_to_row(int image_y, PointerMove how) const { pointer_to_window_row(image_y * scale_, how); }
+    // The pointer to a client row in window pixels.
+    void pointer_to_window_row(int window_y, PointerMove how) const;
     void tap(Key key) const { tap_key(display(), key); }
     void press(Key key) const { press_key(display(), key); }
     void release(Key key) const { release_key(display(), key); }
     void close() const { request_close(display(), window_); }
+    // The keyboard focus to another program's window (opened on first use),
+    // and back to the game's.
+    void focus_elsewhere();
+    void focus_game() const { focus_window(display(), window_); }
 
 private:
     XvfbServer xvfb_;
     ChildProcess game_;
     XWindow window_ = 0;
+    XWindow other_window_ = 0;  // another program's, once focus_elsewhere needs it
     int scale_;
 };
 

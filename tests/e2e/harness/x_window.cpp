@@ -176,6 +176,18 @@ void move_pointer(Display* display, PointerMove how, int root_x, int root_y) {
     XSync(display, False);
 }
 
+XWindow open_other_window(Display* display) {
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 64, 64, 0, 0, 0);
+    XMapWindow(display, window);
+    XSync(display, False);
+    return window;
+}
+
+void focus_window(Display* display, Window window) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
 void request_close(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

@@ -52,6 +52,12 @@ void tap_key(XDisplay* display, Key key);
 enum class PointerMove { xtest, warp };
 void move_pointer(XDisplay* display, PointerMove how, int root_x, int root_y);
 
+// Another program's window, for the keyboard focus to go to: small, plain,
+// mapped in the screen's top-left corner. It lasts as long as `display`.
+XWindow open_other_window(XDisplay* display);
+// Gives `window` the keyboard focus, as a window manager does on a click.
+void focus_window(XDisplay* display, XWindow window);
+
 // The close request a window manager sends when the close box is clicked.
 void request_close(XDisplay* display, XWindow window);
 

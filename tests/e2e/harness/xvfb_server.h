@@ -21,6 +21,7 @@ public:
 
     const std::string& display_name() const { return name_; }  // ":N"
     XDisplay* display() const { return display_; }
+    pid_t pid() const { return pid_; }
     // The last X error our connection received (0 for none), then forgets it.
     // A window that vanishes under a request is expected when the game ends.
     static int take_last_error();

@@ -6,11 +6,12 @@
 #include <sstream>
 #include <string>
 
-namespace pompel::bench {
+namespace pompel::e2e {
 
 namespace {
 
-double status_kb(pid_t pid, const std::string& field) {
+// A number field of /proc/<pid>/status; the memory fields are in kB.
+double status_number(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
@@ -38,7 +39,10 @@ double cpu_ms(pid_t pid) {
     return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double resident_mb(pid_t pid) { return status_kb(pid, "VmRSS") / 1024.0; }
-double peak_resident_mb(pid_t pid) { return status_kb(pid, "VmHWM") / 1024.0; }
+double resident_mb(pid_t pid) { return status_number(pid, "VmRSS") / 1024.0; }
+double peak_resident_mb(pid_t pid) { return status_number(pid, "VmHWM") / 1024.0; }
+long long voluntary_switches(pid_t pid) {
+    return static_cast<long long>(status_number(pid, "voluntary_ctxt_switches"));
+}
 
-}  // namespace pompel::bench
+}  // namespace pompel::e2e
