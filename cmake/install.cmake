@@ -86,7 +86,7 @@ set(CPACK_POMPEL_STRIP ${CMAKE_STRIP})
 # always named. The libraries come from dpkg-shlibdeps, with the versions the
 # binary really needs, where it is at hand; otherwise they are named too.
 set(POMPEL_FONT_DEPENDS fonts-ipafont-gothic)
-set(POMPEL_LIBRARY_DEPENDS libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6)
+set(POMPEL_LIBRARY_DEPENDS libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libxi6)
 find_program(POMPEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(POMPEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -50,7 +50,7 @@ echo "$contents" | grep -v '^\./usr/' | grep -q . && fail "files outside /usr: $
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 version="$(dpkg-deb -f "$deb" Version)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 fonts-ipafont-gothic; do
+for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libx11-6 libxi6 fonts-ipafont-gothic; do
     # A name in the comma-separated list, with or without a version.
     echo ", $depends," | grep -Eq ", $package( \([^)]*\))?," || fail "Depends lacks $package: $depends"
 done
