@@ -71,6 +71,10 @@ export class Input {
       follow(e);
       if (e.pointerType === 'touch') this.speaker.unlock();
     });
+    // A touch counts as a gesture for sound only when it lifts.
+    window.addEventListener('pointerup', (e) => {
+      if (e.pointerType === 'touch') this.speaker.unlock();
+    });
   }
 
   // Wires the on-screen keys: each is down while touched.

@@ -12,6 +12,11 @@ export class Speaker {
   unlock() {
     const AudioContext = this.window.AudioContext || this.window.webkitAudioContext;
     if (!AudioContext) return;
+    // Not every gesture counts: Esc does not, nor a touch until it lifts.
+    // A context made before one that counts would stay suspended, and the
+    // browser would warn about it in the console.
+    const activation = this.window.navigator.userActivation;
+    if (activation && !activation.isActive) return;
     if (!this.context) {
       try {
         this.context = new AudioContext();

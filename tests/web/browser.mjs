@@ -35,13 +35,13 @@ export async function launchBrowser() {
 }
 
 // A page of a new context (options as playwright's newContext) whose
-// problems are listed in page.problems.
+// problems (console errors and warnings, uncaught errors, failed requests) are listed in page.problems.
 export async function openPage(browser, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, ...contextOptions });
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`console ${message.type()}: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
