@@ -237,7 +237,7 @@ void report(const TitleFigures& t, const ShiftFigures& s, const Settings& settin
                 static_cast<double>(settings.idle.count()) / 1000.0);
     std::printf("  %-34s %7.1f MB                                  target < 40 MB\n", "resident memory on the title",
                 t.idle_resident_mb);
-    std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU in %.1f s, %d frames)   target <= 1-2 %%\n",
+    std::printf("  %-34s %7.2f %% of one core (%.0f ms CPU in %.1f s, %d frames)   target <= 1 %%\n",
                 "CPU during the shift", 100.0 * s.cpu_ms / s.wall_ms, s.cpu_ms, s.wall_ms / 1000.0, s.frames);
     // What the game sends costs the X server too; this includes the
     // pointer motion the benchmark itself sends, 125 times a second.
