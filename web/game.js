@@ -8,6 +8,9 @@
 
 import { ProcessExit, wasiImports } from './wasi.js';
 
+// The page's clock in milliseconds since 1970, as the game's tick reads it.
+const nowMs = () => performance.timeOrigin + performance.now();
+
 export class GameRun {
   // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
   // onEnd is called once, when the game has ended the process.
@@ -42,7 +45,7 @@ export class GameRun {
   imports() {
     return {
       env: {
-        pompel_now_ms: () => performance.timeOrigin + performance.now(),
+        pompel_now_ms: nowMs,
         pompel_take_event: (at) => this.takeEvent(at),
         pompel_pointer_y: () => this.input.pointerY(),
         pompel_present: (at, width, height) => this.present(at, width, height),
@@ -104,7 +107,7 @@ export class GameRun {
     if (timeout >= 0) {
       // The game counts whole milliseconds: wake just past the tick it
       // waits for, never before it.
-      const now = performance.timeOrigin + performance.now();
+      const now = nowMs();
       const due = Math.floor(now) + timeout;
       this.timer = setTimeout(() => this.wake(), Math.max(1, Math.ceil(due - now)));
     }

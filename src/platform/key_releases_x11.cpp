@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include "platform/x11_handles.h"
 #include "platform/x11_key_releases.h"
 
 namespace pompel {
@@ -20,19 +21,14 @@ SDL_Keycode sdl_key_of(KeySym symbol) {
 }  // namespace
 
 X11KeyReleases::X11KeyReleases(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
+    const std::optional<X11Handles> x11 = x11_handles(window);
+    if (!x11) return;
     // Held keys must repeat as presses alone, or every repeat would end a
     // keystroke with a release of its own.
     Bool detectable = False;
-    if (!XkbSetDetectableAutoRepeat(display, True, &detectable) || !detectable) return;
+    if (!XkbSetDetectableAutoRepeat(x11->display, True, &detectable) || !detectable) return;
     // Key events, and the keymap after each focus change and pointer entry.
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return;
-    XSelectInput(display, info.info.x11.window,
-                 attributes.your_event_mask | KeyPressMask | KeyReleaseMask | KeymapStateMask);
+    if (!x11_change_event_mask(*x11, KeyPressMask | KeyReleaseMask | KeymapStateMask, 0)) return;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     active_ = true;
 }

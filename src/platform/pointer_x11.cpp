@@ -1,26 +1,13 @@
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/extensions/XInput2.h>
 
 #include <initializer_list>
 
+#include "platform/x11_handles.h"
 #include "platform/x11_window.h"
 
 namespace pompel {
 
 namespace {
-
-struct X11Handles {
-    Display* display = nullptr;
-    ::Window window = 0;
-};
-
-std::optional<X11Handles> x11_handles(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    return X11Handles{info.info.x11.display, info.info.x11.window};
-}
 
 // Takes the given XInput 2 events out of what this client has selected on
 // `window`, for every device, and keeps the rest of the selection.
@@ -62,12 +49,9 @@ void x11_stop_pointer_motion(SDL_Window* window) {
     if (!x11) return;
     Display* display = x11->display;
     // Core motion over our window.
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, x11->window, &attributes)) {
-        constexpr long motion = PointerMotionMask | PointerMotionHintMask | ButtonMotionMask | Button1MotionMask |
-                                Button2MotionMask | Button3MotionMask | Button4MotionMask | Button5MotionMask;
-        XSelectInput(display, x11->window, attributes.your_event_mask & ~motion);
-    }
+    constexpr long motion = PointerMotionMask | PointerMotionHintMask | ButtonMotionMask | Button1MotionMask |
+                            Button2MotionMask | Button3MotionMask | Button4MotionMask | Button5MotionMask;
+    x11_change_event_mask(*x11, 0, motion);
     // XInput 2 motion and touch over our window, and the raw device events
     // SDL takes from the root window wherever the pointer is: a mouse reports
     // 125 times a second or more, and each report would wake the game.

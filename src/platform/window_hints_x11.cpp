@@ -1,7 +1,6 @@
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include "platform/x11_handles.h"
 #include "platform/x11_window.h"
 
 namespace pompel {
@@ -28,14 +27,13 @@ constexpr unsigned long decor_menu = 1ul << 4;
 }  // namespace
 
 void x11_fixed_frame(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
+    const std::optional<X11Handles> x11 = x11_handles(window);
+    if (!x11) return;
+    Display* display = x11->display;
     const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     MotifHints hints{hints_functions | hints_decorations, function_move | function_close,
                      decor_border | decor_title | decor_menu, 0, 0};
-    XChangeProperty(display, info.info.x11.window, motif, motif, 32, PropModeReplace,
+    XChangeProperty(display, x11->window, motif, motif, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&hints), 5);
     XFlush(display);
 }

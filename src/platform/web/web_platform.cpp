@@ -79,8 +79,8 @@ void WebPlatform::handle(const page::Event& event) {
             if (sink_) sink_->key_released(event.key_code);
             break;
         case page::EventKind::focus_lost:
-            // The page sends the releases of held keys first, as a window
-            // losing the focus does on the desktop.
+            // Keys held as the page lost the focus are not released here:
+            // the page forgets them, and so does the game.
             held_ = {};
             pressed_since_poll_ = {};
             break;
