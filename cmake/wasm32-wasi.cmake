@@ -12,6 +12,17 @@ set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 
+# GNU ar cannot index wasm objects, and wasm-ld refuses an archive without
+# an index, so LLVM's own archiver is named here rather than left to chance.
+foreach(tool ar ranlib)
+  string(TOUPPER ${tool} var)
+  find_program(POMPEL_LLVM_${var} llvm-${tool}-14)
+  if(NOT POMPEL_LLVM_${var})
+    message(FATAL_ERROR "llvm-${tool}-14 is missing: install the Debian package llvm-14 (scripts/install-deps.sh --web)")
+  endif()
+  set(CMAKE_${var} ${POMPEL_LLVM_${var}} CACHE FILEPATH "the archiver's ${tool} for wasm objects" FORCE)
+endforeach()
+
 # lld-14 is the wasm linker clang looks for.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -ffp-contract=off")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")

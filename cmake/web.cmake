@@ -63,10 +63,18 @@ endforeach()
 
 add_custom_target(site ALL DEPENDS ${site_files})
 
-if(POMPEL_TESTS)
+# The page's tests and benchmark run under node and drive Debian's browser.
+set(missing_for_page)
+pompel_missing_programs(missing_for_page node npm chromium)
+pompel_decide_part(POMPEL_TESTS "the browser build's tests" "${missing_for_page}")
+pompel_decide_part(POMPEL_BENCH "the page's benchmark" "${missing_for_page}")
+if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)
   enable_testing()
+endif()
+if(POMPEL_TESTS_ENABLED)
   add_subdirectory(tests/web)
 endif()
-if(POMPEL_BENCH)
+# The benchmark drives the browser through the tests' npm install.
+if(POMPEL_BENCH_ENABLED AND POMPEL_TESTS_ENABLED)
   add_subdirectory(bench/web)
 endif()

@@ -1,20 +1,31 @@
 #!/bin/sh
 # Installs the Debian packages that pompel needs, and only those that are missing.
-#   scripts/install-deps.sh          what building and playing needs
-#   scripts/install-deps.sh --test   also what the tests, benchmarks and fuzzer need
-#   scripts/install-deps.sh --web    also what building and serving the browser site needs
+#   scripts/install-deps.sh               what building and playing needs
+#   scripts/install-deps.sh --test        also what the tests, benchmarks and fuzzer need
+#   scripts/install-deps.sh --web         also what building and serving the browser site needs
+#   scripts/install-deps.sh --test --web  both (--test already brings the browser build's tools)
 set -eu
 
+want_test=false
+want_web=false
+for flag in "$@"; do
+    case "$flag" in
+        --test) want_test=true ;;
+        --web) want_web=true ;;
+        *) echo "usage: scripts/install-deps.sh [--test] [--web]" >&2; exit 2 ;;
+    esac
+done
+
 packages="cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxi-dev fonts-ipafont-gothic libpng-dev gettext"
-if [ "${1:-}" = "--test" ]; then
-    packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev locales man-db groff-base lintian appstream desktop-file-utils dpkg-dev file"
-fi
 # The browser build: WebAssembly from Debian's clang, libc++ and binaryen.
-web_packages="clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen"
-if [ "${1:-}" = "--web" ]; then
+# llvm-14 brings llvm-ar-14 and llvm-ranlib-14: GNU ar cannot index wasm
+# objects, and clang-14 only recommends llvm-14.
+web_packages="clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen"
+if $want_web; then
     packages="$packages $web_packages python3"
 fi
-if [ "${1:-}" = "--test" ]; then
+if $want_test; then
+    packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev locales man-db groff-base lintian appstream desktop-file-utils dpkg-dev file"
     packages="$packages $web_packages chromium"
     # node and npm may come from elsewhere than Debian; only missing commands are installed.
     command -v node >/dev/null 2>&1 || packages="$packages nodejs"
@@ -23,6 +34,7 @@ fi
 
 missing=""
 for p in $packages; do
+    case " $missing " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi

@@ -14,7 +14,7 @@ cmake --build --preset ci -j "$jobs"
 ctest --preset ci
 
 # The browser build and its tests: golden frames under node, the page in Chromium.
-cmake --preset web -DPOMPEL_WERROR=ON
+cmake --preset web -DPOMPEL_WERROR=ON -DPOMPEL_TESTS=ON -DPOMPEL_BENCH=ON
 cmake --build --preset web -j "$jobs"
 ctest --preset web
 
