@@ -13,9 +13,9 @@
 #include "draw/pml.h"
 #include "draw/splus.h"
 #include "markup_input.h"
-#include "platform/font_lookup.h"
-#include "platform/surface.h"
-#include "platform/desktop_glyphs.h"
+#include "platform/desktop/font_lookup.h"
+#include "image/surface.h"
+#include "platform/desktop/desktop_glyphs.h"
 
 using namespace pompel;
 

@@ -11,9 +11,9 @@
 
 #include "messages.h"
 #include "options.h"
-#include "platform/desktop_platform.h"
-#include "platform/font_lookup.h"
-#include "platform/desktop_glyphs.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/font_lookup.h"
+#include "platform/desktop/desktop_glyphs.h"
 #include "shell/form.h"
 
 namespace {

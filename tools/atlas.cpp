@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/box_drawing.h"
-#include "platform/font_lookup.h"
-#include "platform/glyph_atlas.h"
-#include "platform/text_composer.h"
-#include "platform/ttf_glyph_source.h"
+#include "image/box_drawing.h"
+#include "platform/desktop/font_lookup.h"
+#include "image/glyph_atlas.h"
+#include "image/text_composer.h"
+#include "platform/desktop/ttf_glyph_source.h"
 #include "recording_glyph_source.h"
 #include "shell/form.h"
 #include "text_census.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/glyph_atlas.h"
-#include "platform/glyph_source.h"
+#include "image/glyph_atlas.h"
+#include "image/glyph_source.h"
 
 namespace pompel::census {
 

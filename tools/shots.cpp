@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/window_icon.h"
+#include "image/window_icon.h"
 #include "support/loaded_game.h"
 #include "support/png_io.h"
 #include "support/shift_scenes.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/desktop_platform.h"
+#include "platform/desktop/desktop_platform.h"
 #include "shift/shift_observer.h"
 
 namespace pompel::bench {

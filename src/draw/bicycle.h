@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/frame_tables.h"
-#include "platform/surface.h"
+#include "image/surface.h"
 
 namespace pompel {
 

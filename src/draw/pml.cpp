@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/glyph_source.h"
+#include "image/glyph_source.h"
 
 namespace pompel {
 

@@ -16,7 +16,7 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
+#include "image/surface.h"
 
 namespace pompel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "shell/form_state.h"
+#include "form_state.h"
 #include "shift/shift_observer.h"
 
 namespace pompel {

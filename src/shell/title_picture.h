@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "draw/frame_tables.h"
-#include "platform/surface.h"
+#include "image/surface.h"
 
 namespace pompel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "shell/form_state.h"
+#include "form_state.h"
 #include "shift/shift_observer.h"
 #include "shift/wait.h"
 

@@ -4,7 +4,7 @@
 // and the banner when the time is up.
 
 #include "draw/frame_tables.h"
-#include "platform/surface.h"
+#include "image/surface.h"
 #include "shift/shift_vars.h"
 
 namespace pompel {

@@ -11,7 +11,7 @@
 #include "draw/pml.h"
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "platform/utf8.h"
+#include "image/utf8.h"
 #include "shell/title_layout.h"
 #include "support/scripted_platform.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "draw/splus.h"
-#include "platform/glyph_source.h"
-#include "platform/utf8.h"
+#include "image/glyph_source.h"
+#include "image/utf8.h"
 
 namespace pompel {
 namespace {

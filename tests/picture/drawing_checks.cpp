@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/utf8.h"
+#include "image/utf8.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {

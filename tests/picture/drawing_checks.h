@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "platform/surface.h"
+#include "image/surface.h"
 
 namespace pompel::testing {
 

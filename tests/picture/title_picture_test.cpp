@@ -5,8 +5,8 @@
 
 #include "draw/splus.h"
 #include "picture/drawing_checks.h"
-#include "platform/glyph_source.h"
-#include "platform/utf8.h"
+#include "image/glyph_source.h"
+#include "image/utf8.h"
 #include "shell/form.h"
 #include "support/artifacts.h"
 #include "support/loaded_game.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/desktop_changed_rows.h"
+#include "platform/changed_rows.h"
 
 namespace pompel {
 namespace {

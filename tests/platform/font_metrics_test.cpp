@@ -9,7 +9,7 @@
 
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "platform/utf8.h"
+#include "image/utf8.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/desktop_keystrokes.h"
+#include "platform/keystrokes.h"
 
 namespace pompel {
 namespace {

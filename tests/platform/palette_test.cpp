@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/colour.h"
+#include "image/colour.h"
 
 namespace pompel {
 namespace {

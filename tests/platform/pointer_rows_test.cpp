@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/desktop_pointer_rows.h"
+#include "platform/pointer_rows.h"
 
 namespace pompel {
 namespace {

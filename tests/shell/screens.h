@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/colour.h"
+#include "image/colour.h"
 #include "shift/shift_game.h"
 #include "support/artifacts.h"
 #include "support/png_io.h"

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/surface.h"
+#include "image/surface.h"
 #include "support/png_io.h"
 #include "support/surface_image.h"
 

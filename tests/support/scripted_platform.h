@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/desktop_glyphs.h"
+#include "platform/desktop/desktop_glyphs.h"
 
 namespace pompel::testing {
 

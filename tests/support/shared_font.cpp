@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/font_lookup.h"
+#include "platform/desktop/font_lookup.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {

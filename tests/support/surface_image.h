@@ -1,7 +1,7 @@
 #pragma once
 // The retained image as an Image, to compare or to save.
 
-#include "platform/surface.h"
+#include "image/surface.h"
 #include "support/png_io.h"
 
 namespace pompel::testing {

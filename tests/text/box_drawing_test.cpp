@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/box_drawing.h"
-#include "platform/text_composer.h"
+#include "image/box_drawing.h"
+#include "image/text_composer.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/box_drawing.h"
-#include "platform/glyph_atlas.h"
-#include "platform/text_composer.h"
-#include "platform/utf8.h"
+#include "image/box_drawing.h"
+#include "image/glyph_atlas.h"
+#include "image/text_composer.h"
+#include "image/utf8.h"
 #include "support/scripted_platform.h"
 #include "text_census.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/glyph_atlas.h"
-#include "platform/text_composer.h"
+#include "image/glyph_atlas.h"
+#include "image/text_composer.h"
 
 namespace pompel::testing {
 namespace {

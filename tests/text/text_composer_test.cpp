@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/glyph_cache.h"
-#include "platform/text_composer.h"
+#include "image/glyph_cache.h"
+#include "image/text_composer.h"
 
 namespace pompel::testing {
 namespace {

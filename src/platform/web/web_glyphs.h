@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "platform/box_drawing.h"
-#include "platform/glyph_atlas.h"
+#include "image/box_drawing.h"
+#include "image/glyph_atlas.h"
 
 namespace pompel {
 

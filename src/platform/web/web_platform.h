@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/glyph_source.h"
+#include "image/glyph_source.h"
 #include "platform/platform.h"
 #include "platform/web/page_imports.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/colour.h"
+#include "image/colour.h"
 #include "screen_reading.h"
 
 namespace pompel::e2e::screen {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/colour.h"
+#include "image/colour.h"
 #include "support/png_io.h"
 
 namespace pompel::e2e {

@@ -1,0 +1,137 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/changed_rows.h"
+#include "platform/pointer_rows.h"
+#include "platform/desktop/quiet_stderr.h"
+#include "image/window_icon.h"
+#include "platform/desktop/x11/x11_pointer.h"
+#include "platform/desktop/x11/x11_window_hints.h"
+
+namespace pompel {
+
+DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
+    // Present through plain shared memory: the GL path would load a whole
+    // graphics stack to copy one small image.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Leave other programs' windows alone when ours loses the focus.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    int video = 0;
+    {
+        // Each video back end that finds no display says so on stderr; our
+        // own one line says it for all of them.
+        const QuietStderr quiet;
+        video = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (video != 0) throw StartupError{SDL_GetError()};
+    // With no display SDL falls back to drawing off screen, and the game would
+    // run where nobody can see or stop it. Take that only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw StartupError{};
+    }
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
+                               Surface::height * scale_, SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw StartupError{why};
+    }
+    // Keys arrive as plain key events, never through an input method.
+    SDL_StopTextInput();
+    // The handle reads the pointer when a frame asks; motion events would
+    // only wake the game between frames for nothing.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    x11_stop_pointer_motion(window_);
+    x11_fixed_frame(window_);
+
+    std::vector<std::uint32_t> icon = icon_pixels();
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), icon_size, icon_size, 32,
+                                                            icon_size * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, s);
+        SDL_FreeSurface(s);
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (image_) SDL_FreeSurface(image_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::set_caption(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }
+
+void DesktopWindow::set_client_size(int width, int height) {
+    SDL_SetWindowSize(window_, width * scale_, height * scale_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void DesktopWindow::show() { SDL_ShowWindow(window_); }
+
+std::uint32_t DesktopWindow::id() const { return SDL_GetWindowID(window_); }
+
+void DesktopWindow::present(const Surface& surface, bool force) {
+    if (!force && presented_once_ && surface.version() == presented_version_) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    if (!image_) {
+        // The image never moves, so one wrapper serves for the whole run.
+        // Its pixels are 0xFFRRGGBB, the same colours read with or without
+        // the alpha byte: described in the window's own format where that is
+        // one of the two, the blit is a plain copy (and the scaled one SDL's
+        // fast stretch) instead of a conversion of every pixel.
+        const Uint32 screen_format = screen->format->format;
+        const Uint32 format = screen_format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                      : SDL_PIXELFORMAT_ARGB8888;
+        image_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(surface.pixels()),
+                                                    Surface::width, Surface::height, 32, Surface::width * 4,
+                                                    format);
+        if (!image_) return;
+        SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
+    }
+    // A window surface SDL has made anew holds nothing yet.
+    const bool whole = force || !presented_once_ || screen != screen_;
+    screen_ = screen;
+    const std::uint32_t* pixels = surface.pixels();
+    const std::vector<RowBand> bands =
+        whole ? std::vector<RowBand>{{0, Surface::height}}
+                                  : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
+    std::vector<SDL_Rect> sent;
+    for (const RowBand& band : bands) {
+        const std::size_t from = static_cast<std::size_t>(band.top) * Surface::width;
+        const std::size_t to = static_cast<std::size_t>(band.bottom) * Surface::width;
+        std::copy(pixels + from, pixels + to, shown_.begin() + static_cast<std::ptrdiff_t>(from));
+        SDL_Rect source{0, band.top, Surface::width, band.bottom - band.top};
+        SDL_Rect target{0, band.top * scale_, Surface::width * scale_, (band.bottom - band.top) * scale_};
+        sent.push_back(target);
+        if (scale_ == 1) {
+            SDL_BlitSurface(image_, &source, screen, &target);
+        } else {
+            SDL_BlitScaled(image_, &source, screen, &target);
+        }
+    }
+    // A picture drawn again unchanged sends nothing at all.
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    presented_version_ = surface.version();
+    presented_once_ = true;
+}
+
+double DesktopWindow::pointer_y() const {
+    int y = 0;
+    if (auto x11 = x11_pointer_client_y(window_)) {
+        y = *x11;
+    } else {
+        // Without X11 no global position exists; the last one over our
+        // window is the best there is.
+        SDL_GetMouseState(nullptr, &y);
+    }
+    return image_row_of(y, scale_);
+}
+
+}  // namespace pompel

@@ -1,0 +1,54 @@
+#pragma once
+// The SDL window that shows the retained image, pixel for pixel or scaled
+// up by a whole number with nearest-neighbour sampling.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/surface.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace pompel {
+
+class DesktopWindow {
+public:
+    // Opens the video subsystem and a hidden window.
+    // Throws StartupError when no window can be opened.
+    explicit DesktopWindow(int scale);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    void set_caption(const std::string& utf8);
+    void set_client_size(int width, int height);  // in image pixels
+    void show();
+
+    // Copies the rows of the image that changed since the last copy to the
+    // screen, or the whole image when forced (after the window was exposed).
+    void present(const Surface& surface, bool force);
+    // The image row the pointer is over (negative above the client area).
+    double pointer_y() const;
+    std::uint32_t id() const;
+    SDL_Window* handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
+    SDL_Surface* screen_ = nullptr;  // the window surface last presented to
+    // The image as last presented, to tell which rows changed since.
+    std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
+    int scale_;
+    std::uint64_t presented_version_ = 0;
+    bool presented_once_ = false;
+};
+
+// Why no window could be opened. The process entry says it in the player's
+// language.
+struct StartupError {
+    std::string sdl_error;  // SDL's own words; empty when there is no display to open a window on
+};
+
+}  // namespace pompel

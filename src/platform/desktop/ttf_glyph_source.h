@@ -1,0 +1,49 @@
+#pragma once
+// The desktop's glyphs: single characters rendered by SDL_ttf from one
+// fixed-pitch face at 96 dots per inch, hard-edged (Solid), so the same
+// character always gives the same pixels. Glyphs are kept once rendered.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "image/glyph_cache.h"
+#include "image/glyph_source.h"
+#include "image/text_composer.h"
+
+namespace pompel {
+
+class TtfGlyphSource final : public GlyphSource {
+public:
+    // Opens nothing yet; faces are opened per size on first use.
+    // Throws std::runtime_error if SDL_ttf cannot start, and later if the
+    // font file cannot be opened.
+    explicit TtfGlyphSource(std::string font_path);
+    ~TtfGlyphSource() override;
+    TtfGlyphSource(const TtfGlyphSource&) = delete;
+    TtfGlyphSource& operator=(const TtfGlyphSource&) = delete;
+
+    // A surrogate unit has no character of its own: it gets U+FFFD's glyph.
+    const Glyph* glyph(int size_pt, int style, char16_t ch) override;
+    int line_height(int size_pt) override;
+    TextLines text_lines(int size_pt) override;
+
+    // SDL_ttf's own Solid render of a whole text: what composed texts are
+    // checked against.
+    TextImage render_whole(int size_pt, int style, std::u16string_view text);
+    // Width in pixels of the text in plain style, as SDL_ttf measures it.
+    int width(int size_pt, std::u16string_view text);
+
+    const std::string& font_path() const { return font_path_; }
+
+private:
+    struct Face;
+    Face& face(int size_pt);
+
+    std::string font_path_;
+    std::map<int, std::unique_ptr<Face>> faces_;
+    GlyphCache glyphs_;
+};
+
+}  // namespace pompel
