@@ -7,6 +7,7 @@
 #include <string>
 
 #include "image/surface.h"
+#include "platform/key_codes.h"
 
 namespace pompel {
 
@@ -15,10 +16,6 @@ enum class PolledKey {
     grip,     // X: grip the pump handle
     hand_back,  // Z: hand the bicycle back
 };
-
-// Key codes of released keys, as the form compares them.
-inline constexpr std::int32_t key_space = 32;
-inline constexpr std::int32_t key_escape = 27;
 
 // Where window events go. The form implements it.
 class EventSink {

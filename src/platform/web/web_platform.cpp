@@ -10,10 +10,6 @@ namespace pompel {
 
 namespace {
 
-// The polled keys by their form key codes.
-constexpr std::int32_t key_x = 88;
-constexpr std::int32_t key_z = 90;
-
 // The index of a polled key in the memories, or -1 for other keys.
 int polled_index(std::int32_t key_code) {
     if (key_code == key_x) return 0;
