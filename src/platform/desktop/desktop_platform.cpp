@@ -9,16 +9,13 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/random_unit.h"
 
 namespace pompel {
 
 namespace {
-
-SDL_Keycode keycode_of(PolledKey key) { return key == PolledKey::grip ? SDLK_x : SDLK_z; }
-
-std::size_t index_of(PolledKey key) { return key == PolledKey::grip ? 0 : 1; }
 
 constexpr std::int64_t ns_per_ms = 1000000;
 
@@ -42,20 +39,29 @@ void sleep_until_tick_after(std::uint32_t timeout_ms) {
     }
 }
 
-// SDL key codes to the form's key codes: letters as capitals, Space and
-// Esc as themselves. Other keys have no code the form would act on.
-std::int32_t form_key_code(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 'A';
-    if (sym == SDLK_SPACE) return key_space;
-    if (sym == SDLK_ESCAPE) return key_escape;
-    if (sym >= SDLK_0 && sym <= SDLK_9) return sym;
-    return -1;
+// SDL's names of the keys the game knows. SDL names a key by what it
+// types without modifiers, so Shift+Space is Space.
+struct NamedKey {
+    SDL_Keycode sym;
+    std::int32_t key_code;
+};
+constexpr NamedKey named_keys[] = {
+    {SDLK_ESCAPE, key_escape},
+    {SDLK_SPACE, key_space},
+    {SDLK_x, key_x},
+    {SDLK_z, key_z},
+};
+
+std::optional<std::int32_t> key_code_of(SDL_Keycode sym) {
+    for (const NamedKey& key : named_keys)
+        if (key.sym == sym) return key.key_code;
+    return std::nullopt;
 }
 
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, int scale)
-    : surface_(glyphs), window_(scale), x11_releases_(window_.handle()) {}
+    : surface_(glyphs), window_(scale), x11_keys_(window_.handle()) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -73,13 +79,9 @@ std::uint32_t DesktopPlatform::tick() {
 }
 
 bool DesktopPlatform::poll_key(PolledKey key) {
-    // Read while our window has the keyboard focus only: keys typed into
-    // other programs are not the game's to read, and Wayland forbids it.
-    const Uint8* down = SDL_GetKeyboardState(nullptr);
-    const bool held = down[SDL_GetScancodeFromKey(keycode_of(key))] != 0;
-    const bool pressed = pressed_since_poll_[index_of(key)];
-    pressed_since_poll_[index_of(key)] = false;
-    return held || pressed;
+    // From our window's key events only: keys typed into other programs are
+    // not the game's to read, and Wayland forbids it.
+    return keyboard_.poll(key);
 }
 
 void DesktopPlatform::randomize() {
@@ -101,42 +103,65 @@ void DesktopPlatform::terminate() {
     std::exit(0);
 }
 
-void DesktopPlatform::handle(const SDL_Event& event) {
+void DesktopPlatform::take(const SDL_Event& event) {
+    const auto key_event = [this](const KeyEvent& e) { taken_.push_back({Taken::Kind::keyboard, e}); };
     switch (event.type) {
         case SDL_QUIT:
-            if (sink_) sink_->close_requested();
+            taken_.push_back({Taken::Kind::close_requested, {}});
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pressed_since_poll_ = {};
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE && sink_) sink_->close_requested();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) taken_.push_back({Taken::Kind::exposed, {}});
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // SDL has queued a key-up for every held key just before;
+                // the X server's events hold no such thing.
+                if (!x11_keys_.active()) keyboard_.focus_loss_ahead();
+                key_event(KeyEvent::focus_lost());
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) key_event(KeyEvent::focus_gained(std::nullopt));
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) taken_.push_back({Taken::Kind::close_requested, {}});
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            if (event.key.keysym.sym == keycode_of(PolledKey::grip)) pressed_since_poll_[0] = true;
-            if (event.key.keysym.sym == keycode_of(PolledKey::hand_back)) pressed_since_poll_[1] = true;
-            break;
         case SDL_KEYUP:
-            // Where the X server's own events are heard, SDL's key-ups are
-            // not needed: some of them are releases nobody made.
-            if (!x11_releases_.active()) release(event.key.keysym.sym);
+            // Where the X server's own events are heard, SDL's key events
+            // are not needed: some of its key-ups are releases nobody made.
+            if (x11_keys_.active()) break;
+            if (const std::optional<std::int32_t> key = key_code_of(event.key.keysym.sym)) {
+                key_event(event.type == SDL_KEYDOWN ? KeyEvent::down(*key, event.key.repeat != 0)
+                                                    : KeyEvent::up(*key));
+            }
             break;
         case SDL_SYSWMEVENT:
-            if (const std::optional<SDL_Keycode> key = x11_releases_.released(event)) release(*key);
+            if (const std::optional<KeyEvent> e = x11_keys_.read(event)) key_event(*e);
             break;
         default:
             break;
     }
 }
 
-void DesktopPlatform::release(SDL_Keycode key) {
-    const std::int32_t code = form_key_code(key);
-    if (code >= 0 && sink_) sink_->key_released(code);
+bool DesktopPlatform::take_batch(const SDL_Event* first) {
+    if (first) take(*first);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) take(event);
+    return !taken_.empty();
+}
+
+void DesktopPlatform::handle(const Taken& taken) {
+    switch (taken.kind) {
+        case Taken::Kind::keyboard:
+            if (const std::optional<std::int32_t> released = keyboard_.take(taken.key); released && sink_)
+                sink_->key_released(*released);
+            break;
+        case Taken::Kind::close_requested:
+            if (sink_) sink_->close_requested();
+            break;
+        case Taken::Kind::exposed:
+            exposed_ = true;
+            break;
+    }
 }
 
 void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
-    SDL_Event event;
-    if (!SDL_PollEvent(&event)) {
+    if (taken_.empty() && !take_batch(nullptr)) {
         // Show the finished frame before sleeping through the wait.
         window_.present(surface_, exposed_);
         exposed_ = false;
@@ -147,19 +172,23 @@ void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
         }
         if (timeout_ms <= final_stretch_ms) {
             sleep_until_tick_after(timeout_ms);
-            if (!SDL_PollEvent(&event)) return;
+            if (!take_batch(nullptr)) return;
         } else {
             const int ms = timeout_ms >= static_cast<std::uint32_t>(INT_MAX)
                                ? -1
                                : static_cast<int>(timeout_ms - final_stretch_ms);
-            if (!SDL_WaitEventTimeout(&event, ms)) return;
+            SDL_Event first;
+            if (!SDL_WaitEventTimeout(&first, ms)) return;
+            take_batch(&first);
         }
     }
-    // A handler may run a whole shift, dispatching from inside; each event
-    // is taken off the queue before it is handled, so nothing runs twice.
-    do {
-        handle(event);
-    } while (SDL_PollEvent(&event));
+    // Each event leaves the queue before it is handled, so nothing runs
+    // twice when a handler dispatches from inside.
+    while (!taken_.empty()) {
+        const Taken next = taken_.front();
+        taken_.pop_front();
+        handle(next);
+    }
     window_.present(surface_, exposed_);
     exposed_ = false;
 }

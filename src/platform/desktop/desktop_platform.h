@@ -2,14 +2,15 @@
 // The seam on the Linux desktop: an SDL2 window, its events, the keyboard,
 // the pointer, the clock and a beep.
 
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <random>
 
 #include "platform/desktop/beep.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/x11/x11_key_events.h"
+#include "platform/keyboard.h"
 #include "platform/platform.h"
-#include "platform/desktop/x11/x11_key_releases.h"
 
 union SDL_Event;
 
@@ -40,18 +41,31 @@ public:
     [[noreturn]] void run();
 
 private:
-    void handle(const SDL_Event& event);
-    void release(SDL_Keycode key);
+    // One event taken off SDL's queue, as the platform acts on it.
+    struct Taken {
+        enum class Kind : std::uint8_t { keyboard, close_requested, exposed };
+        Kind kind = Kind::keyboard;
+        KeyEvent key{};
+    };
+
+    // Takes every event SDL has pending, after `first` if given, as one
+    // batch; true when there is any to handle.
+    bool take_batch(const SDL_Event* first);
+    void take(const SDL_Event& event);
+    void handle(const Taken& taken);
 
     Surface surface_;
     DesktopWindow window_;
     Beeper beeper_;
-    // On X11 the key releases that count come from the X server's events.
-    X11KeyReleases x11_releases_;
+    Keyboard keyboard_;
+    // On X11 the keyboard is fed from the X server's events, elsewhere from
+    // SDL's own.
+    X11KeyEvents x11_keys_;
+    // Taken off SDL's queue, not yet handled, oldest first. A handler may run
+    // a whole shift that dispatches from inside; that dispatch goes on here,
+    // in order, before it takes anything new.
+    std::deque<Taken> taken_;
     EventSink* sink_ = nullptr;
-    // Per polled key: pressed since its last poll. Only key-down events
-    // feed it; the keyboard state alone would miss a tap between two pumps.
-    std::array<bool, 2> pressed_since_poll_{};
     bool exposed_ = false;
     std::mt19937 random_;
 };

@@ -1,0 +1,88 @@
+#include "platform/desktop/x11/x11_key_events.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+#include "platform/desktop/x11/x11_handles.h"
+
+namespace pompel {
+
+namespace {
+
+// The X server's names of the keys the game knows, as the key's first
+// symbol names it, whatever the modifiers: Shift+Space is Space.
+struct NamedKey {
+    KeySym symbol;
+    std::int32_t key_code;
+};
+constexpr NamedKey named_keys[] = {
+    {XK_Escape, key_escape},
+    {XK_space, key_space},
+    {XK_x, key_x},
+    {XK_z, key_z},
+};
+
+std::optional<std::int32_t> key_code_of(KeySym symbol) {
+    for (const NamedKey& key : named_keys)
+        if (key.symbol == symbol) return key.key_code;
+    return std::nullopt;
+}
+
+}  // namespace
+
+X11KeyEvents::X11KeyEvents(SDL_Window* window) {
+    const std::optional<X11Handles> x11 = x11_handles(window);
+    if (!x11) return;
+    // Held keys must repeat as presses alone, or every repeat would end a
+    // keystroke with a release of its own.
+    Bool detectable = False;
+    if (!XkbSetDetectableAutoRepeat(x11->display, True, &detectable) || !detectable) return;
+    // Key events, the focus's comings and goings, pointer entries, and the
+    // keymap after each of the last two.
+    if (!x11_change_event_mask(*x11, KeyPressMask | KeyReleaseMask | FocusChangeMask | EnterWindowMask |
+                                         KeymapStateMask, 0))
+        return;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    display_ = x11->display;
+}
+
+std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
+    if (!active() || event.type != SDL_SYSWMEVENT || !event.syswm.msg ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    XEvent x = event.syswm.msg->msg.x11.event;
+    switch (x.type) {
+        case KeyPress:
+        case KeyRelease: {
+            const std::optional<std::int32_t> key = key_code_of(XLookupKeysym(&x.xkey, 0));
+            if (!key) return std::nullopt;
+            return x.type == KeyPress ? KeyEvent::down(*key, false) : KeyEvent::up(*key);
+        }
+        case FocusIn:
+            focus_came_ = true;
+            return std::nullopt;
+        case EnterNotify:
+            focus_came_ = false;
+            return std::nullopt;
+        case KeymapNotify: {
+            if (!focus_came_) return std::nullopt;
+            focus_came_ = false;
+            KeySet held;
+            // The vector's bits are the keyboard's key numbers, from 8 up.
+            for (int number = 8; number < 256; ++number) {
+                const auto byte = static_cast<unsigned char>(x.xkeymap.key_vector[number / 8]);
+                if (((byte >> (number % 8)) & 1u) == 0) continue;
+                const KeySym symbol = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(number), 0, 0);
+                if (const std::optional<std::int32_t> key = key_code_of(symbol))
+                    held[static_cast<std::size_t>(*key)] = true;
+            }
+            return KeyEvent::focus_gained(held);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace pompel
