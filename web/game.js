@@ -11,6 +11,14 @@ import { ProcessExit, wasiImports } from './wasi.js';
 // The page's clock in milliseconds since 1970, as the game's tick reads it.
 const nowMs = () => performance.timeOrigin + performance.now();
 
+// The game's codes of its keys, by the page's names of them (input.js).
+const keyCodes = (exports) => ({
+  escape: exports.pompel_key_escape(),
+  space: exports.pompel_key_space(),
+  x: exports.pompel_key_x(),
+  z: exports.pompel_key_z(),
+});
+
 export class GameRun {
   // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
   // onEnd is called once, when the game has ended the process.
@@ -34,7 +42,7 @@ export class GameRun {
     this.exports._initialize();
     this.atlasAt = this.exports.pompel_reserve(this.atlas.byteLength);
     new Uint8Array(this.memory().buffer, this.atlasAt, this.atlas.byteLength).set(new Uint8Array(this.atlas));
-    this.input.begin();
+    this.input.begin(keyCodes(this.exports));
     this.enter();
   }
 
@@ -63,9 +71,10 @@ export class GameRun {
   takeEvent(at) {
     const event = this.input.take();
     if (!event) return 0;
-    const words = new Int32Array(this.memory().buffer, at, 2);
+    const words = new Int32Array(this.memory().buffer, at, 3);
     words[0] = event.kind;
     words[1] = event.code;
+    words[2] = event.repeat ? 1 : 0;
     return 1;
   }
 

@@ -1,39 +1,39 @@
-// The player's input as the game's seam wants it: a queue of key events
-// that the game takes from inside its dispatch, and the pointer's latest y.
-// Keys count only while the page has the focus, as the desktop's do while
-// its window has it.
+// The player's input as the game's seam wants it: a queue of the page's
+// keyboard and focus events as the browser reports them, which the game
+// takes from inside its dispatch and judges by its own rules, and the
+// pointer's latest y. Only the closed shop, which is the page's alone,
+// reads a key here.
 
 import { screenHeight } from './layout.js';
 
 // Kinds of queued event, numbered as src/platform/web/page_imports.h does.
-export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3 };
+export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4 };
 
-// The form's codes of the keys the game reads.
-export const keyCode = { x: 88, z: 90, space: 32, escape: 27 };
-
-const codeByKey = new Map([
-  ['x', keyCode.x],
-  ['z', keyCode.z],
-  [' ', keyCode.space],
-  ['spacebar', keyCode.space],
-  ['escape', keyCode.escape],
-  ['esc', keyCode.escape],
+// The page's names of the keys the game knows; their codes come from the
+// game's module (game.js).
+const nameByKey = new Map([
+  ['x', 'x'],
+  ['z', 'z'],
+  [' ', 'space'],
+  ['spacebar', 'space'],
+  ['escape', 'escape'],
+  ['esc', 'escape'],
 ]);
-const codeByPhysicalKey = new Map([
-  ['KeyX', keyCode.x],
-  ['KeyZ', keyCode.z],
-  ['Space', keyCode.space],
-  ['Escape', keyCode.escape],
+const nameByPhysicalKey = new Map([
+  ['KeyX', 'x'],
+  ['KeyZ', 'z'],
+  ['Space', 'space'],
+  ['Escape', 'escape'],
 ]);
 
-// The game's code for a keyboard event, or undefined for keys it ignores.
-// The key's meaning counts, as on the desktop, whatever the modifiers (X
-// and Shift+X alike); while an input method is composing the key reads
-// "Process", and then the physical key stands in for it.
-export function gameKeyCode(event) {
+// The name of the game's key for a keyboard event, or undefined for keys it
+// ignores. The key's meaning counts, as on the desktop, whatever the
+// modifiers (X and Shift+X alike); while an input method is composing the
+// key reads "Process", and then the physical key stands in for it.
+export function gameKey(event) {
   const key = String(event.key || '').toLowerCase();
-  if (codeByKey.has(key)) return codeByKey.get(key);
-  if (key === 'process' || key === 'unidentified' || event.isComposing) return codeByPhysicalKey.get(event.code);
+  if (nameByKey.has(key)) return nameByKey.get(key);
+  if (key === 'process' || key === 'unidentified' || event.isComposing) return nameByPhysicalKey.get(event.code);
   return undefined;
 }
 
@@ -42,20 +42,23 @@ export class Input {
     this.layout = layout;
     this.speaker = speaker;
     this.queue = [];
-    this.held = new Set();
+    // The running game's codes of its keys, by name.
+    this.codes = null;
+    // Keys seen going down in the page and not let go since, for the
+    // closed shop.
+    this.down = new Set();
     this.clientY = null;
     // Set by a game asleep in its dispatch: called once when input arrives.
     this.waker = null;
-    // Whether a game is running to take the events.
-    this.accepting = false;
-    // Called with a key code released while no game runs.
+    // Called with the name of a key let go in the page while no game runs.
     this.onIdleRelease = null;
     // Called once, when the first touch shows that touch is the input.
     this.onFirstTouch = null;
 
     window.addEventListener('keydown', (e) => this.keyboard(e, true));
     window.addEventListener('keyup', (e) => this.keyboard(e, false));
-    window.addEventListener('blur', () => this.focusLost());
+    window.addEventListener('blur', () => this.focus(false));
+    window.addEventListener('focus', () => this.focus(true));
     const follow = (e) => {
       if (e.pointerType === 'touch' && this.onFirstTouch) {
         const first = this.onFirstTouch;
@@ -80,19 +83,19 @@ export class Input {
   // Wires the on-screen keys: each is down while touched.
   addTouchKeys(buttons) {
     for (const button of buttons) {
-      const code = Number(button.dataset.keyCode);
+      const name = button.dataset.key;
       button.addEventListener('pointerdown', (e) => {
         e.preventDefault();
         button.setPointerCapture(e.pointerId);
         this.speaker.unlock();
         if (button.classList.contains('down')) return;
         button.classList.add('down');
-        this.press(code);
+        this.key(name, true, false);
       });
       const lift = () => {
         if (!button.classList.contains('down')) return;
         button.classList.remove('down');
-        this.release(code);
+        this.key(name, false, false);
       };
       button.addEventListener('pointerup', lift);
       button.addEventListener('pointercancel', lift);
@@ -103,60 +106,47 @@ export class Input {
   }
 
   keyboard(event, down) {
-    const code = gameKeyCode(event);
-    if (code === undefined) return;
+    const name = gameKey(event);
+    if (name === undefined) return;
     // The game's keys must not scroll the page or reach browser shortcuts.
     event.preventDefault();
-    if (!down) {
-      this.release(code);
-      return;
-    }
-    this.speaker.unlock();
-    if (!event.repeat) this.press(code);
+    if (down) this.speaker.unlock();
+    this.key(name, down, event.repeat);
   }
 
-  press(code) {
-    if (this.held.has(code)) return;
-    this.held.add(code);
-    this.push(eventKind.keyDown, code);
-  }
-
-  // Releases of keys that were never seen going down do not count: the
-  // desktop's key events behave the same way.
-  release(code) {
-    if (!this.held.delete(code)) return;
-    if (this.accepting) {
-      this.push(eventKind.keyUp, code);
-    } else if (this.onIdleRelease) {
-      this.onIdleRelease(code);
+  // Every key-down, its auto-repeats marked, and every key-up go to the
+  // game, which tells by itself which releases count.
+  key(name, down, repeat) {
+    this.push(down ? eventKind.keyDown : eventKind.keyUp, name, repeat);
+    // The closed shop opens again on a keystroke made in the page.
+    if (down) {
+      if (!repeat) this.down.add(name);
+    } else if (this.down.delete(name) && !this.codes && this.onIdleRelease) {
+      this.onIdleRelease(name);
     }
   }
 
-  // Keys held when the focus goes are let go of without a release: the
-  // player did not release them here, and a Space or Esc that acted now
-  // would start or end a shift nobody asked to. Their later keyup finds
-  // them no longer held and is ignored. The press memory of X and Z is
-  // forgotten too.
-  focusLost() {
-    this.held.clear();
-    this.push(eventKind.focusLost, 0);
+  focus(gained) {
+    if (!gained) this.down.clear();
+    this.push(gained ? eventKind.focusGained : eventKind.focusLost);
   }
 
-  push(kind, code) {
-    if (!this.accepting) return;
-    this.queue.push({ kind, code });
+  push(kind, name = undefined, repeat = false) {
+    if (!this.codes) return;
+    this.queue.push({ kind, code: name === undefined ? 0 : this.codes[name], repeat });
     const waker = this.waker;
     this.waker = null;
     if (waker) waker();
   }
 
   // --- for the running game ---
-  begin() {
+  // codes: the game's code of each key, by name.
+  begin(codes) {
     this.queue = [];
-    this.accepting = true;
+    this.codes = codes;
   }
   end() {
-    this.accepting = false;
+    this.codes = null;
     this.queue = [];
     this.waker = null;
   }

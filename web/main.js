@@ -2,7 +2,7 @@
 // that opens again after it has closed.
 
 import { GameRun } from './game.js';
-import { Input, keyCode } from './input.js';
+import { Input } from './input.js';
 import { Layout } from './layout.js';
 import { Speaker } from './speaker.js';
 import { applyWords, pageLanguage } from './words.js';
@@ -57,8 +57,8 @@ async function main() {
     screen.fillRect(0, 0, canvas.width, canvas.height);
     closed.hidden = false;
   };
-  input.onIdleRelease = (code) => {
-    if (code === keyCode.space) openShop();
+  input.onIdleRelease = (name) => {
+    if (name === 'space') openShop();
   };
   window.addEventListener('click', () => {
     if (!closed.hidden) openShop();

@@ -77,6 +77,22 @@ class Player {
     await this.page.mouse.move(Math.max(1, g.left / 2), g.top + row * g.scale);
   }
 
+  // Sends the page keyboard and focus events as a browser reports them,
+  // each of 'keydown', 'repeat' (an auto-repeat keydown), 'keyup', 'blur'
+  // and 'focus'.
+  async send(key, code, events) {
+    await this.page.evaluate(({ key, code, events }) => {
+      for (const type of events) {
+        if (type === 'blur' || type === 'focus') {
+          window.dispatchEvent(new Event(type));
+        } else {
+          const repeat = type === 'repeat';
+          window.dispatchEvent(new KeyboardEvent(repeat ? 'keydown' : type, { key, code, repeat }));
+        }
+      }
+    }, { key, code, events });
+  }
+
   async frames(n) {
     await this.page.waitForTimeout(n * frameMs);
   }
@@ -352,26 +368,71 @@ const cases = {
       await freshTitle(player);
     }
 
-    // A key held while the focus goes was not released by the player: Esc
-    // held in a shift leaves the shift running, and Space held on the title
-    // starts none, also when its keyup comes later.
-    const holdThroughBlur = (key, code) => page.evaluate(({ key, code }) => {
-      const send = (type) => window.dispatchEvent(new KeyboardEvent(type, { key, code }));
-      send('keydown');
-      window.dispatchEvent(new Event('blur'));
-      send('keyup');
-    }, { key, code });
+    // Keys held while the focus goes, as a browser reports them: the page
+    // sees a key go down and then the blur; a key let go in another window
+    // sends the page nothing, one let go back in the page sends its keyup
+    // there, after the focus event. Space and Esc act on a keystroke made in
+    // the page, held or not while the focus was away, as on the desktop;
+    // the blur itself lets go of nothing.
+    const held = [
+      { name: 'Space held while away and let go here', start: 'title', key: ' ', code: 'Space',
+        events: ['keydown', 'blur', 'focus', 'keyup'], acts: true },
+      { name: 'Esc held while away and let go here', start: 'shift', key: 'Escape', code: 'Escape',
+        events: ['keydown', 'blur', 'focus', 'repeat', 'keyup'], acts: true },
+      { name: 'Space let go while away', start: 'title', key: ' ', code: 'Space', events: ['keydown', 'blur'], acts: false },
+      { name: 'Esc let go while away', start: 'shift', key: 'Escape', code: 'Escape',
+        events: ['keydown', 'blur', 'focus'], acts: false },
+      { name: 'Space pressed elsewhere and let go here', start: 'title', key: ' ', code: 'Space',
+        events: ['blur', 'focus', 'keyup'], acts: false },
+      { name: 'Space pressed elsewhere, repeating here', start: 'title', key: ' ', code: 'Space',
+        events: ['blur', 'focus', 'repeat', 'repeat', 'keyup'], acts: false },
+    ];
+    const all = await titles();
+    for (const c of held) {
+      let title;
+      if (c.start === 'shift') {
+        await page.keyboard.press('Space');
+        await player.waitForScreen(playField, `the play field before "${c.name}"`);
+      } else {
+        title = all[await freshTitle(player)];
+      }
+      const before = await readScreen(page);
+      await player.send(c.key, c.code, c.events);
+      const acted = c.start === 'shift' ? (s) => all.some((t) => sameImage(s, t)) : playField;
+      if (c.acts) {
+        await player.waitForScreen(acted, `what the key does after "${c.name}"`, 3000);
+      } else {
+        // The screen goes on as it was: the shift's clock runs on, the title stays.
+        const goesOn = c.start === 'shift'
+          ? (s) => playField(s) && !sameRegion(s, before, region.time) : (s) => sameImage(s, title);
+        await player.waitForScreen(goesOn, `the screen going on after "${c.name}"`, 3000);
+        await player.frames(3);
+        check(!acted(await readScreen(page)), `"${c.name}" acted`);
+      }
+      // Back to the title for the next case.
+      if (playField(await readScreen(page))) await page.keyboard.press('Escape');
+      await freshTitle(player);
+    }
+
+    // X held through a focus loss: the grip lets go with the blur, since
+    // the page cannot tell whether the key is still down when the focus
+    // comes back; the key's next auto-repeat grips again.
+    const gripping = (s) => anyPixel(s, region.gripArrow, colour.white);
     await page.keyboard.press('Space');
-    await player.waitForScreen(playField, 'the play field');
-    await holdThroughBlur('Escape', 'Escape');
-    const held = await readScreen(page);
-    await player.waitForScreen((s) => playField(s) && !sameRegion(s, held, region.time),
-      'the shift going on after Esc was held through a focus loss', 3000);
-    await page.keyboard.press('Escape');
-    const title = (await titles())[await freshTitle(player)];
-    await holdThroughBlur(' ', 'Space');
+    await player.waitForScreen(playField, 'the play field for X held through a focus loss');
+    await player.send('x', 'KeyX', ['keydown']);
+    await player.waitForScreen(gripping, 'the grip with X held');
+    await player.send('x', 'KeyX', ['blur']);
+    await player.waitForScreen((s) => !gripping(s), 'the grip let go when the focus went', 2000);
+    await player.send('x', 'KeyX', ['focus']);
     await player.frames(3);
-    check(sameImage(await readScreen(page), title), 'Space held through a focus loss started a shift');
+    check(!gripping(await readScreen(page)), 'the grip came back with the focus alone');
+    await player.send('x', 'KeyX', ['repeat']);
+    await player.waitForScreen(gripping, 'the grip again after the auto-repeat of X held through the focus loss', 2000);
+    await player.send('x', 'KeyX', ['keyup']);
+    await player.waitForScreen((s) => !gripping(s), 'the grip let go with X', 2000);
+    await page.keyboard.press('Escape');
+    await freshTitle(player);
     return page;
   },
 
@@ -401,20 +462,20 @@ const cases = {
     const devtools = await page.context().newCDPSession(page);
     // touchPoints lists every finger down; the browser works out which changed.
     const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
-    const key = (code) => page.$eval(`.key[data-key-code="${code}"]`, (b) => {
+    const key = (name) => page.$eval(`.key[data-key="${name}"]`, (b) => {
       const r = b.getBoundingClientRect();
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
     });
-    const tapKey = async (code) => {
-      const { x, y } = await key(code);
+    const tapKey = async (name) => {
+      const { x, y } = await key(name);
       await touch('touchStart', [{ x, y, id: 9 }]);
       await touch('touchEnd', []);
     };
     const g = await player.geometry();
-    check(g.left + g.width <= (await key(88)).x, 'the touch keys are not beside the picture');
+    check(g.left + g.width <= (await key('x')).x, 'the touch keys are not beside the picture');
     const at = (row) => g.top + row * g.scale;
 
-    await tapKey(32);
+    await tapKey('space');
     await player.waitForScreen(playField, 'the play field after touching Space');
     await touch('touchStart', [{ x: 10, y: at(250), id: 1 }]);
     await player.waitForScreen((s) => airColumnTop(s) === 250, 'the handle at 250 under the finger');
@@ -423,7 +484,7 @@ const cases = {
     await touch('touchEnd', []);
 
     await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
-    const x = await key(88);
+    const x = await key('x');
     await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }]);
     await player.frames(3);
     await touch('touchStart', [{ x: 10, y: at(handleTop), id: 1 }, { x: x.x, y: x.y, id: 2 }]);
@@ -432,7 +493,7 @@ const cases = {
     await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % with X touched');
     await touch('touchEnd', []);
 
-    await tapKey(27);
+    await tapKey('escape');
     const all = await titles();
     await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after touching Esc');
     return page;

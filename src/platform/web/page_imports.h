@@ -8,18 +8,21 @@
 
 namespace pompel::page {
 
-// Kinds of input event in the page's queue, as game.js numbers them.
+// Kinds of input event in the page's queue, as input.js numbers them. The
+// page forwards them as the browser reports them and filters nothing.
 enum class EventKind : std::int32_t {
-    none = 0,        // the queue is empty
-    key_down = 1,    // a game key went down (not an auto-repeat)
-    key_up = 2,      // a game key was released
-    focus_lost = 3,  // the page lost the keyboard focus
+    none = 0,          // the queue is empty
+    key_down = 1,      // a game key went down, or repeated while held down
+    key_up = 2,        // a game key came up
+    focus_lost = 3,    // the page lost the keyboard focus
+    focus_gained = 4,  // the page has it again (the browser does not say which keys are held)
 };
 
-// One event taken off the queue; the key code is the form's (X is 88).
+// One event taken off the queue, as three 32-bit words.
 struct Event {
     EventKind kind = EventKind::none;
-    std::int32_t key_code = 0;
+    std::int32_t key_code = 0;  // key_down, key_up: one of key_codes.h
+    std::int32_t repeat = 0;    // key_down: 1 for an auto-repeat
 };
 
 // Sleeping without a deadline.

@@ -11,6 +11,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/key_codes.h"
 #include "platform/web/web_glyphs.h"
 #include "platform/web/web_platform.h"
 #include "shell/form.h"
@@ -34,6 +35,12 @@ __attribute__((export_name("pompel_asyncify_buffer"))) std::uint8_t* pompel_asyn
 __attribute__((export_name("pompel_asyncify_buffer_size"))) std::uint32_t pompel_asyncify_buffer_size() {
     return asyncify_buffer_size;
 }
+
+// The codes of the game's keys, which the page puts on its key events.
+__attribute__((export_name("pompel_key_escape"))) std::int32_t pompel_key_escape() { return pompel::key_escape; }
+__attribute__((export_name("pompel_key_space"))) std::int32_t pompel_key_space() { return pompel::key_space; }
+__attribute__((export_name("pompel_key_x"))) std::int32_t pompel_key_x() { return pompel::key_x; }
+__attribute__((export_name("pompel_key_z"))) std::int32_t pompel_key_z() { return pompel::key_z; }
 
 // Room for the atlas's bytes, which the page copies in before the start.
 __attribute__((export_name("pompel_reserve"))) void* pompel_reserve(std::size_t bytes) {

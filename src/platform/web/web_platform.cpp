@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/beep_tone.h"
 #include "platform/random_unit.h"
@@ -10,14 +11,18 @@ namespace pompel {
 
 namespace {
 
-// The index of a polled key in the memories, or -1 for other keys.
-int polled_index(std::int32_t key_code) {
-    if (key_code == key_x) return 0;
-    if (key_code == key_z) return 1;
-    return -1;
+// The page's event as the keyboard takes it.
+KeyEvent key_event(const page::Event& event) {
+    switch (event.kind) {
+        case page::EventKind::key_down: return KeyEvent::down(event.key_code, event.repeat != 0);
+        case page::EventKind::key_up: return KeyEvent::up(event.key_code);
+        case page::EventKind::focus_lost: return KeyEvent::focus_lost();
+        case page::EventKind::focus_gained:
+        case page::EventKind::none: break;
+    }
+    // A browser does not say which keys are held when the focus comes back.
+    return KeyEvent::focus_gained(std::nullopt);
 }
-
-std::size_t index_of(PolledKey key) { return key == PolledKey::grip ? 0 : 1; }
 
 }  // namespace
 
@@ -32,13 +37,6 @@ std::uint32_t WebPlatform::tick() {
     // still counts its first second of frames; the game takes unsigned
     // differences, so the wrap does no harm.
     return static_cast<std::uint32_t>(std::fmod(std::floor(page::pompel_now_ms()), 4294967296.0));
-}
-
-bool WebPlatform::poll_key(PolledKey key) {
-    const std::size_t i = index_of(key);
-    const bool active = held_[i] || pressed_since_poll_[i];
-    pressed_since_poll_[i] = false;
-    return active;
 }
 
 void WebPlatform::beep() {
@@ -62,27 +60,9 @@ void WebPlatform::terminate() {
 }
 
 void WebPlatform::handle(const page::Event& event) {
-    const int polled = polled_index(event.key_code);
-    switch (event.kind) {
-        case page::EventKind::key_down:
-            if (polled >= 0) {
-                held_[static_cast<std::size_t>(polled)] = true;
-                pressed_since_poll_[static_cast<std::size_t>(polled)] = true;
-            }
-            break;
-        case page::EventKind::key_up:
-            if (polled >= 0) held_[static_cast<std::size_t>(polled)] = false;
-            if (sink_) sink_->key_released(event.key_code);
-            break;
-        case page::EventKind::focus_lost:
-            // Keys held as the page lost the focus are not released here:
-            // the page forgets them, and so does the game.
-            held_ = {};
-            pressed_since_poll_ = {};
-            break;
-        case page::EventKind::none:
-            break;
-    }
+    if (event.kind == page::EventKind::none) return;
+    if (const std::optional<std::int32_t> released = keyboard_.take(key_event(event)); released && sink_)
+        sink_->key_released(*released);
 }
 
 bool WebPlatform::deliver_queued() {

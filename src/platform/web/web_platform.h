@@ -1,16 +1,17 @@
 #pragma once
 // The seam in a browser page. The page's script queues the player's input
-// and owns the canvas; this side keeps the seam's rules: key polls with
-// their press memory, releases delivered to the form from inside dispatch,
-// the image presented when it changed, and sleeping through the page's one
-// suspending call rather than returning to it between frames.
+// as the browser reports it and owns the canvas; this side keeps the seam's
+// rules: the keyboard's (which releases count, the polls, the focus),
+// releases delivered to the form from inside dispatch, the image presented
+// when it changed, and sleeping through the page's one suspending call
+// rather than returning to it between frames.
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "image/glyph_source.h"
+#include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/web/page_imports.h"
 
@@ -27,7 +28,7 @@ public:
     void set_client_size(int, int) override {}
     void show() override { shown_ = true; }
     std::uint32_t tick() override;
-    bool poll_key(PolledKey key) override;
+    bool poll_key(PolledKey key) override { return keyboard_.poll(key); }
     double pointer_client_y() override { return page::pompel_pointer_y(); }
     void dispatch(std::uint32_t timeout_ms) override;
     void beep() override;
@@ -48,9 +49,7 @@ private:
     Surface surface_;
     EventSink* sink_ = nullptr;
     bool shown_ = false;
-    // Per polled key: down now, and pressed since its last poll.
-    std::array<bool, 2> held_{};
-    std::array<bool, 2> pressed_since_poll_{};
+    Keyboard keyboard_;
     std::uint64_t presented_version_ = 0;
     bool presented_once_ = false;
     std::vector<std::uint8_t> rgba_;  // the image as the canvas takes it
