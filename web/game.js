@@ -55,7 +55,7 @@ export class GameRun {
       env: {
         pompel_now_ms: nowMs,
         pompel_take_event: (at) => this.takeEvent(at),
-        pompel_pointer_y: () => this.input.pointerY(),
+        pompel_pointer: (at) => this.pointer(at),
         pompel_present: (at, width, height) => this.present(at, width, height),
         pompel_sleep: (timeout) => this.sleep(timeout),
         pompel_beep: (pitch, length, fade, loudness) => this.speaker.beep(pitch, length, fade, loudness),
@@ -75,6 +75,15 @@ export class GameRun {
     words[0] = event.kind;
     words[1] = event.code;
     words[2] = event.repeat ? 1 : 0;
+    return 1;
+  }
+
+  pointer(at) {
+    const place = this.input.pointerPlace();
+    if (!place) return 0;
+    const words = new Float64Array(this.memory().buffer, at, 2);
+    words[0] = place.offset;
+    words[1] = place.scale;
     return 1;
   }
 

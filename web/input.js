@@ -4,8 +4,6 @@
 // pointer's latest y. Only the closed shop, which is the page's alone,
 // reads a key here.
 
-import { screenHeight } from './layout.js';
-
 // Kinds of queued event, numbered as src/platform/web/page_imports.h does.
 export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4 };
 
@@ -156,9 +154,9 @@ export class Input {
   pending() {
     return this.queue.length > 0;
   }
-  // The pointer's y in picture pixels; below the picture until the pointer
-  // has been seen, which leaves the handle at rest.
-  pointerY() {
-    return this.clientY === null ? screenHeight : this.layout.pictureY(this.clientY);
+  // Where the pointer lies over the picture (layout.js), or null until it
+  // has been seen.
+  pointerPlace() {
+    return this.clientY === null ? null : this.layout.pointerPlace(this.clientY);
   }
 }

@@ -30,8 +30,10 @@ export class Layout {
     this.window.document.documentElement.style.setProperty('--scale', String(this.scale));
   }
 
-  // A client y of the page as a y of the picture.
-  pictureY(clientY) {
-    return (clientY - this.canvas.getBoundingClientRect().top) / this.scale;
+  // A client y of the page as the game measures it: the CSS pixels below
+  // the picture's top edge, and the CSS pixels each picture row takes. The
+  // game turns them into its row, the same way on every platform.
+  pointerPlace(clientY) {
+    return { offset: clientY - this.canvas.getBoundingClientRect().top, scale: this.scale };
   }
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The window shows each image row as `scale` device rows; the pointer's
-// device row tells the image row it is over.
+// A window or page shows each picture row `scale` device rows high; how far
+// the pointer lies below the picture's top edge tells the row it is over.
+
+#include <cmath>
 
 namespace pompel {
 
-// The image row over which device row `device_y` lies, for a window that
-// shows every image row `scale` device rows high. Rounds down, so each image
-// row owns exactly `scale` device rows, above the window (negative rows)
-// as well as over and below it.
-constexpr int image_row_of(int device_y, int scale) {
-    const int row = device_y / scale;  // truncates toward zero
-    return row * scale > device_y ? row - 1 : row;
-}
+// The picture row over which the pointer lies, `offset` device rows below
+// the top edge of a picture shown `scale` device rows a row. Floored: at a
+// whole scale every picture row owns exactly `scale` device rows, above the
+// picture (negative offsets) as well as over and below it, and a picture
+// shrunk to fit maps the same way.
+inline double picture_row_of(double offset, double scale) { return std::floor(offset / scale); }
 
 }  // namespace pompel

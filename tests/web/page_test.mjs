@@ -77,6 +77,12 @@ class Player {
     await this.page.mouse.move(Math.max(1, g.left / 2), g.top + row * g.scale);
   }
 
+  // The pointer `offset` device pixels below the picture's top edge.
+  async pointerBelowTop(offset) {
+    const g = await this.geometry();
+    await this.page.mouse.move(Math.max(1, g.left / 2), g.top + offset);
+  }
+
   // Sends the page keyboard and focus events as a browser reports them,
   // each of 'keydown', 'repeat' (an auto-repeat keydown), 'keyup', 'blur'
   // and 'focus'.
@@ -250,8 +256,6 @@ const cases = {
       { row: 100, handle: handleTop },  // above the reach
       { row: 410, handle: handleBottom },  // below it
       { row: 5, handle: handleTop },
-      { row: 201.5, handle: 202 },  // halves go to the even row
-      { row: 300.5, handle: 300 },
     ];
     for (const { row, handle } of rows) {
       await player.pointerTo(row);
@@ -271,6 +275,40 @@ const cases = {
     }
     check(seen.filter((e) => e.key === 'a').every((e) => !e.prevented), 'a key the game ignores lost its default');
     check((await page.evaluate(() => [window.scrollX, window.scrollY].join())) === '0,0', 'the page scrolled');
+    return page;
+  },
+
+  // The handle under the pointer: each picture row owns exactly `scale`
+  // device rows at a whole scale, every one of them pointed at for odd
+  // picture rows, and rows are floored where the picture is shrunk to fit.
+  // Each pointer row is met with a different handle row than the one
+  // before, so that each is seen to be read.
+  async pointer(browser, url) {
+    const table = [
+      { width: 800, height: 900, scale: 2,
+        rows: [[402, 201], [404, 202], [403, 201], [406, 203], [405, 202], [407, 203], [602, 301], [600, 300],
+          [603, 301], [601, 300]] },
+      { width: 1400, height: 1300, scale: 3,
+        rows: [[603, 201], [606, 202], [605, 201], [609, 203], [608, 202], [611, 203], [604, 201], [903, 301],
+          [902, 300], [905, 301]] },
+      // 424 picture rows in 400 device rows: row = floor(offset * 424 / 400).
+      { width: 300, height: 400, scale: 400 / 424, rows: [[193, 204], [190, 201], [195, 206]] },
+    ];
+    const { page, player } = await openGame(browser, url, { viewport: { width: table[0].width, height: table[0].height } });
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field after Space');
+    for (const c of table) {
+      await page.setViewportSize({ width: c.width, height: c.height });
+      await page.waitForTimeout(50);
+      need(Math.abs((await player.geometry()).scale - c.scale) < 1e-4, `not at scale ${c.scale} in ${c.width}x${c.height}`);
+      for (const [offset, handle] of c.rows) {
+        await player.pointerBelowTop(offset);
+        await player.waitForScreen((s) => airColumnTop(s) === handle,
+          `the handle at ${handle} for the pointer ${offset} device rows down at scale ${c.scale.toFixed(3)}`, 3000);
+      }
+    }
+    await page.keyboard.press('Escape');
+    await freshTitle(player);
     return page;
   },
 

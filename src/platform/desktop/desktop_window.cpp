@@ -131,7 +131,7 @@ double DesktopWindow::pointer_y() const {
         // window is the best there is.
         SDL_GetMouseState(nullptr, &y);
     }
-    return image_row_of(y, scale_);
+    return picture_row_of(y, scale_);
 }
 
 }  // namespace pompel

@@ -25,6 +25,12 @@ struct Event {
     std::int32_t repeat = 0;    // key_down: 1 for an auto-repeat
 };
 
+// The pointer as the page measures it, as two 64-bit floats.
+struct PointerPlace {
+    double offset = 0;  // its client y less the canvas's top edge, in CSS pixels
+    double scale = 1;   // the CSS pixels the canvas shows each picture row in
+};
+
 // Sleeping without a deadline.
 inline constexpr double sleep_forever = -1;
 
@@ -37,9 +43,10 @@ __attribute__((import_module("env"), import_name("pompel_now_ms"))) double pompe
 // when the queue is empty. Never suspends.
 __attribute__((import_module("env"), import_name("pompel_take_event"))) std::int32_t pompel_take_event(Event* event);
 
-// The pointer's y in canvas pixels: (client y - canvas top) / scale, from
-// the latest pointer or touch position anywhere on the page.
-__attribute__((import_module("env"), import_name("pompel_pointer_y"))) double pompel_pointer_y();
+// Fills *place with where the latest pointer or touch anywhere on the page
+// lies, and returns 1; returns 0 while none has been seen.
+__attribute__((import_module("env"), import_name("pompel_pointer"))) std::int32_t pompel_pointer(
+    PointerPlace* place);
 
 // Puts width x height RGBA pixels on the canvas.
 __attribute__((import_module("env"), import_name("pompel_present"))) void pompel_present(const std::uint8_t* rgba,

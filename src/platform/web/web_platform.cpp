@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/beep_tone.h"
+#include "platform/pointer_rows.h"
 #include "platform/random_unit.h"
 
 namespace pompel {
@@ -37,6 +38,14 @@ std::uint32_t WebPlatform::tick() {
     // still counts its first second of frames; the game takes unsigned
     // differences, so the wrap does no harm.
     return static_cast<std::uint32_t>(std::fmod(std::floor(page::pompel_now_ms()), 4294967296.0));
+}
+
+double WebPlatform::pointer_client_y() {
+    page::PointerPlace place;
+    // Until the pointer is seen, the handle rests as if it were below.
+    if (page::pompel_pointer(&place) == 0 || !(place.scale > 0)) return Surface::height;
+    const double row = picture_row_of(place.offset, place.scale);
+    return std::isfinite(row) ? row : Surface::height;
 }
 
 void WebPlatform::beep() {

@@ -29,7 +29,7 @@ public:
     void show() override { shown_ = true; }
     std::uint32_t tick() override;
     bool poll_key(PolledKey key) override { return keyboard_.poll(key); }
-    double pointer_client_y() override { return page::pompel_pointer_y(); }
+    double pointer_client_y() override;
     void dispatch(std::uint32_t timeout_ms) override;
     void beep() override;
     void randomize() override;
