@@ -77,7 +77,8 @@ void DesktopWindow::show() { SDL_ShowWindow(window_); }
 std::uint32_t DesktopWindow::id() const { return SDL_GetWindowID(window_); }
 
 void DesktopWindow::present(const Surface& surface, bool force) {
-    if (!force && presented_once_ && surface.version() == presented_version_) return;
+    if (force) schedule_.lost();
+    if (!schedule_.due(surface)) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
     if (!image_) {
@@ -96,7 +97,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
         SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
     }
     // A window surface SDL has made anew holds nothing yet.
-    const bool whole = force || !presented_once_ || screen != screen_;
+    const bool whole = schedule_.whole() || screen != screen_;
     screen_ = screen;
     const std::uint32_t* pixels = surface.pixels();
     const std::vector<RowBand> bands =
@@ -118,8 +119,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     }
     // A picture drawn again unchanged sends nothing at all.
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
-    presented_version_ = surface.version();
-    presented_once_ = true;
+    schedule_.presented(surface);
 }
 
 double DesktopWindow::pointer_y() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "image/surface.h"
+#include "platform/present_schedule.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -41,8 +42,7 @@ private:
     // The image as last presented, to tell which rows changed since.
     std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
     int scale_;
-    std::uint64_t presented_version_ = 0;
-    bool presented_once_ = false;
+    PresentSchedule schedule_;
 };
 
 // Why no window could be opened. The process entry says it in the player's

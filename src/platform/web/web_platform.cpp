@@ -87,8 +87,7 @@ bool WebPlatform::deliver_queued() {
 }
 
 void WebPlatform::present() {
-    if (!shown_) return;
-    if (presented_once_ && surface_.version() == presented_version_) return;
+    if (!shown_ || !schedule_.due(surface_)) return;
     const std::uint32_t* pixels = surface_.pixels();
     for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
         const std::uint32_t p = pixels[i];
@@ -98,8 +97,7 @@ void WebPlatform::present() {
         rgba_[4 * i + 3] = 0xFF;
     }
     page::pompel_present(rgba_.data(), Surface::width, Surface::height);
-    presented_version_ = surface_.version();
-    presented_once_ = true;
+    schedule_.presented(surface_);
 }
 
 void WebPlatform::dispatch(std::uint32_t timeout_ms) {

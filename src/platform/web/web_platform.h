@@ -13,6 +13,7 @@
 #include "image/glyph_source.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/present_schedule.h"
 #include "platform/web/page_imports.h"
 
 namespace pompel {
@@ -50,8 +51,7 @@ private:
     EventSink* sink_ = nullptr;
     bool shown_ = false;
     Keyboard keyboard_;
-    std::uint64_t presented_version_ = 0;
-    bool presented_once_ = false;
+    PresentSchedule schedule_;
     std::vector<std::uint8_t> rgba_;  // the image as the canvas takes it
     std::mt19937 random_;
 };
