@@ -41,22 +41,12 @@ void sleep_until_tick_after(std::uint32_t timeout_ms) {
 
 // SDL's names of the keys the game knows. SDL names a key by what it
 // types without modifiers, so Shift+Space is Space.
-struct NamedKey {
-    SDL_Keycode sym;
-    std::int32_t key_code;
-};
-constexpr NamedKey named_keys[] = {
+constexpr KeyName<SDL_Keycode> sdl_key_names[] = {
     {SDLK_ESCAPE, key_escape},
     {SDLK_SPACE, key_space},
     {SDLK_x, key_x},
     {SDLK_z, key_z},
 };
-
-std::optional<std::int32_t> key_code_of(SDL_Keycode sym) {
-    for (const NamedKey& key : named_keys)
-        if (key.sym == sym) return key.key_code;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -125,7 +115,7 @@ void DesktopPlatform::take(const SDL_Event& event) {
             // Where the X server's own events are heard, SDL's key events
             // are not needed: some of its key-ups are releases nobody made.
             if (x11_keys_.active()) break;
-            if (const std::optional<std::int32_t> key = key_code_of(event.key.keysym.sym)) {
+            if (const std::optional<std::int32_t> key = key_code_of(sdl_key_names, event.key.keysym.sym)) {
                 key_event(event.type == SDL_KEYDOWN ? KeyEvent::down(*key, event.key.repeat != 0)
                                                     : KeyEvent::up(*key));
             }

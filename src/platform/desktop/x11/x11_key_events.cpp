@@ -11,24 +11,14 @@ namespace pompel {
 
 namespace {
 
-// The X server's names of the keys the game knows, as the key's first
-// symbol names it, whatever the modifiers: Shift+Space is Space.
-struct NamedKey {
-    KeySym symbol;
-    std::int32_t key_code;
-};
-constexpr NamedKey named_keys[] = {
+// The X server's names of the keys the game knows, by the key's first
+// symbol, whatever the modifiers: Shift+Space is Space.
+constexpr KeyName<KeySym> x11_key_names[] = {
     {XK_Escape, key_escape},
     {XK_space, key_space},
     {XK_x, key_x},
     {XK_z, key_z},
 };
-
-std::optional<std::int32_t> key_code_of(KeySym symbol) {
-    for (const NamedKey& key : named_keys)
-        if (key.symbol == symbol) return key.key_code;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
     switch (x.type) {
         case KeyPress:
         case KeyRelease: {
-            const std::optional<std::int32_t> key = key_code_of(XLookupKeysym(&x.xkey, 0));
+            const std::optional<std::int32_t> key = key_code_of(x11_key_names, XLookupKeysym(&x.xkey, 0));
             if (!key) return std::nullopt;
             return x.type == KeyPress ? KeyEvent::down(*key, false) : KeyEvent::up(*key);
         }
@@ -75,7 +65,7 @@ std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
                 const auto byte = static_cast<unsigned char>(x.xkeymap.key_vector[number / 8]);
                 if (((byte >> (number % 8)) & 1u) == 0) continue;
                 const KeySym symbol = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(number), 0, 0);
-                if (const std::optional<std::int32_t> key = key_code_of(symbol))
+                if (const std::optional<std::int32_t> key = key_code_of(x11_key_names, symbol))
                     held[static_cast<std::size_t>(*key)] = true;
             }
             return KeyEvent::focus_gained(held);
