@@ -4,7 +4,9 @@
 
 #include <libintl.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,6 +26,19 @@ constexpr std::u16string_view required_glyphs =
     u"ぽこりんぺたらん開店閉店最高収入円毎度、おおきに。プシュー｜↑↓パ～ン！┌─┐│└┘ｙ"
     u"カふわペ時間台数代金秒終業";
 
+// What --help and --version print. Output that cannot be written is an
+// error, as in every command-line tool: status 1 and one line saying why,
+// never a silent success.
+int print(const std::string& text) {
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    // A stream that failed without a reason failed in its input/output.
+    const int why = errno != 0 ? errno : EIO;
+    std::cerr << "pompel: " << pompel::format_message(gettext("write error: %s"), std::strerror(why)) << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,14 +49,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const pompel::Options& options = *parsed.options;
-    if (options.help) {
-        std::cout << pompel::usage_text();
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "pompel " << POMPEL_VERSION << '\n';
-        return 0;
-    }
+    if (options.help) return print(pompel::usage_text());
+    if (options.version) return print(std::string("pompel ") + POMPEL_VERSION + "\n");
 
     const pompel::FontLookup font = pompel::find_font(pompel::font_name, required_glyphs);
     if (!font.path) {
