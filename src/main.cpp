@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "messages.h"
 #include "options.h"
 #include "platform/desktop_platform.h"
+#include "platform/face_check.h"
 #include "platform/font_lookup.h"
 #include "platform/desktop_glyphs.h"
+#include "platform/utf8.h"
 #include "shell/form.h"
 
 namespace {
@@ -64,6 +67,17 @@ int main(int argc, char** argv) {
 
     try {
         pompel::DesktopGlyphs desktop_glyphs(*font.path);
+        if (const std::optional<char16_t> undrawn = pompel::first_undrawn(desktop_glyphs.font)) {
+            std::cerr << "pompel: "
+                      << pompel::format_message(
+                             gettext("the Japanese font found for \"%s\" (%s) cannot draw \"%s\"; the file may be "
+                                     "damaged: reinstall the Debian package %s"),
+                             pompel::font_name, font.path->c_str(),
+                             pompel::to_utf8(std::u16string_view(&*undrawn, 1)).c_str(),
+                             std::string(pompel::font_package).c_str())
+                      << '\n';
+            return 1;
+        }
         pompel::DesktopPlatform platform(desktop_glyphs.glyphs, options.scale);
         pompel::Form form(platform);
         platform.set_event_sink(form);
