@@ -108,6 +108,9 @@ void DesktopPlatform::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            // A window surface of a new size holds nothing yet, even where
+            // SDL hands it back at the address of the old one.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) exposed_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pressed_since_poll_ = {};
             if (event.window.event == SDL_WINDOWEVENT_CLOSE && sink_) sink_->close_requested();
             break;
