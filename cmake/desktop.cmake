@@ -27,8 +27,11 @@ pompel_decide_part(POMPEL_BENCH "the benchmarks" "${missing_for_bench}")
 
 add_subdirectory(src)
 add_subdirectory(po)
-add_subdirectory(tests/support)
 add_subdirectory(tools)
+# Nothing of tests/, bench/ or fuzz/ goes into a build of the game alone.
+if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)
+  add_subdirectory(tests/support)
+endif()
 
 if(POMPEL_TESTS_ENABLED)
   enable_testing()
