@@ -25,6 +25,10 @@ pompel_missing_programs(missing_for_bench Xvfb)
 pompel_decide_part(POMPEL_TESTS "the tests" "${missing_for_tests}")
 pompel_decide_part(POMPEL_BENCH "the benchmarks" "${missing_for_bench}")
 
+# The browser build's host tools ask for the glyph atlas; otherwise only the
+# text tests need it (tools/CMakeLists.txt).
+option(POMPEL_ATLAS "Build the glyph atlas even without the tests" OFF)
+
 add_subdirectory(src)
 add_subdirectory(po)
 add_subdirectory(tools)

@@ -14,7 +14,7 @@ cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
 ExternalProject_Add(host-tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF -DPOMPEL_ATLAS=ON
   # A build of its own, in parallel, outside the outer build's job slots.
   BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
                 --target pompel-glyph-atlas pompel-icons
