@@ -14,13 +14,13 @@ cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
 ExternalProject_Add(host-tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF -DPOMPEL_ATLAS=ON
   # A build of its own, in parallel, outside the outer build's job slots.
   BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
-                --target pompel-glyph-atlas pompel-shots
+                --target pompel-glyph-atlas pompel-icons
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-shots)
+  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-icons)
 
 # --- the site ---
 set(POMPEL_SITE ${CMAKE_BINARY_DIR}/site)
@@ -46,9 +46,9 @@ list(APPEND site_files ${POMPEL_SITE}/glyphs.atlas)
 # browsers and hosts ask for by name.
 add_custom_command(OUTPUT ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico
   COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
-  COMMAND ${host_dir}/tools/pompel-shots --icons ${POMPEL_SITE}
+  COMMAND ${host_dir}/tools/pompel-icons ${POMPEL_SITE}
   COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh ${POMPEL_SITE}/pompel-32.png 32 ${POMPEL_SITE}/favicon.ico
-  DEPENDS host-tools ${host_dir}/tools/pompel-shots ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
+  DEPENDS host-tools ${host_dir}/tools/pompel-icons ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
   COMMENT "Drawing the page's icons")
 list(APPEND site_files ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico)
 
