@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "run_once.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 #include "xvfb_server.h"
 
 namespace pompel::e2e {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/desktop/face_check.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel {
 namespace {
