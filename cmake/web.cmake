@@ -42,15 +42,20 @@ add_custom_command(OUTPUT ${POMPEL_SITE}/glyphs.atlas
   COMMENT "Copying the glyph atlas")
 list(APPEND site_files ${POMPEL_SITE}/glyphs.atlas)
 
-# The window icon as the page's icons: PNGs, and the favicon.ico that
+# The window icon as the page's icons: PNGs (32 and 128 for the page, 192
+# and 512 for the manifest's home screens), and the favicon.ico that
 # browsers and hosts ask for by name.
-add_custom_command(OUTPUT ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico
+set(icon_files)
+foreach(size 32 128 192 512)
+  list(APPEND icon_files ${POMPEL_SITE}/pompel-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
   COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
   COMMAND ${host_dir}/tools/pompel-shots --icons ${POMPEL_SITE}
   COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh ${POMPEL_SITE}/pompel-32.png 32 ${POMPEL_SITE}/favicon.ico
   DEPENDS host-tools ${host_dir}/tools/pompel-shots ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
   COMMENT "Drawing the page's icons")
-list(APPEND site_files ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico)
+list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
 # The page and its scripts, as they are.
 set(page_files index.html page.css main.js game.js input.js layout.js speaker.js wasi.js words.js)

@@ -2,8 +2,10 @@
 // on the scripted platform, and the window icon at its sizes.
 //
 //   pompel-shots DIR      writes DIR/title.png, DIR/shift.png, ...
-//   pompel-shots --icons DIR   writes DIR/pompel-32.png and DIR/pompel-128.png
+//   pompel-shots --icons DIR   writes DIR/pompel-SIZE.png for each icon size
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +19,13 @@ using namespace pompel;
 using namespace pompel::testing;
 
 namespace {
+
+// The icon's sizes in pixels, each a whole multiple of the drawing: the
+// desktop's 32 and 128, and the 192 and 512 that a web app's manifest
+// offers for home screens and splash screens.
+constexpr std::array<int, 4> icon_sizes = {32, 128, 192, 512};
+static_assert(std::all_of(icon_sizes.begin(), icon_sizes.end(), [](int size) { return size % icon_size == 0; }),
+              "each icon is the drawing enlarged by whole pixels");
 
 bool save(const std::string& path, const Image& image) {
     if (write_png(path, image)) return true;
@@ -58,7 +67,11 @@ bool screens(const std::string& dir) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--icons") {
         const std::string dir = argv[2];
-        return save(dir + "/pompel-32.png", icon_image(1)) && save(dir + "/pompel-128.png", icon_image(4)) ? 0 : 1;
+        bool ok = true;
+        for (int size : icon_sizes) {
+            ok &= save(dir + "/pompel-" + std::to_string(size) + ".png", icon_image(size / icon_size));
+        }
+        return ok ? 0 : 1;
     }
     if (argc != 2) {
         std::fprintf(stderr, "usage: pompel-shots DIR | pompel-shots --icons DIR\n");
