@@ -57,8 +57,9 @@ add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
   COMMENT "Drawing the page's icons")
 list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
-# The page and its scripts, as they are.
-set(page_files index.html page.css main.js game.js input.js layout.js loading.js speaker.js wasi.js words.js)
+# The page, its scripts and its manifest, as they are.
+set(page_files index.html page.css main.js game.js input.js layout.js loading.js speaker.js wasi.js words.js
+               pompel.webmanifest)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${POMPEL_SITE}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${POMPEL_SITE}/${file}
