@@ -58,8 +58,8 @@ add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
 list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
 # The page, its scripts and its manifest, as they are.
-set(page_files index.html page.css main.js game.js input.js layout.js loading.js speaker.js wasi.js words.js
-               pompel.webmanifest)
+set(page_files index.html page.css main.js game.js input.js layout.js loading.js offline.js speaker.js wasi.js
+               words.js pompel.webmanifest)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${POMPEL_SITE}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${POMPEL_SITE}/${file}
@@ -67,7 +67,23 @@ foreach(file IN LISTS page_files)
   list(APPEND site_files ${POMPEL_SITE}/${file})
 endforeach()
 
-add_custom_target(site ALL DEPENDS ${site_files})
+# The service worker that keeps the site for play offline: every file
+# above, listed with its size and hash.
+set(site_names)
+foreach(file IN LISTS site_files)
+  file(RELATIVE_PATH name ${POMPEL_SITE} ${file})
+  list(APPEND site_names ${name})
+endforeach()
+list(JOIN site_names "," site_names_arg)
+set(worker_source ${PROJECT_SOURCE_DIR}/web/service_worker.js)
+set(worker_script ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake)
+add_custom_command(OUTPUT ${POMPEL_SITE}/service_worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${POMPEL_SITE} -DFILES=${site_names_arg} -DWORKER=${worker_source}
+          -DOUTPUT=${POMPEL_SITE}/service_worker.js -P ${worker_script}
+  DEPENDS ${site_files} ${worker_source} ${worker_script}
+  COMMENT "Listing the site's files for its service worker")
+
+add_custom_target(site ALL DEPENDS ${site_files} ${POMPEL_SITE}/service_worker.js)
 
 # The page's tests and benchmark run under node and drive Debian's browser.
 set(missing_for_page)

@@ -5,12 +5,14 @@ import { GameRun } from './game.js';
 import { Input, keyCode } from './input.js';
 import { Layout } from './layout.js';
 import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
+import { keepForOffline, takeWaitingBuild } from './offline.js';
 import { Speaker } from './speaker.js';
 import { applyWords, pageLanguage } from './words.js';
 
 async function main() {
   // Opened as a file, the page cannot fetch the game; index.html says so.
   if (location.protocol === 'file:') return;
+  if (await takeWaitingBuild(window)) return;
   const canvas = document.getElementById('screen');
   const closed = document.getElementById('closed');
   const keys = document.getElementById('keys');
@@ -66,6 +68,7 @@ async function main() {
       });
       files = loaded;
       notice.loaded();
+      keepForOffline(window);
     } catch (error) {
       open = false;
       input.end();
