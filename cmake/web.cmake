@@ -85,9 +85,19 @@ add_custom_command(OUTPUT ${POMPEL_SITE}/service_worker.js
 
 add_custom_target(site ALL DEPENDS ${site_files} ${POMPEL_SITE}/service_worker.js)
 
-# The page's tests and benchmark run under node and drive Debian's browser.
+# The page's tests and benchmark run under node and drive Debian's
+# browsers: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser through
+# WebKitWebDriver on an Xvfb display. The MiniBrowser lies in WebKitGTK's
+# library folder, under the machine's multiarch name.
 set(missing_for_page)
-pompel_missing_programs(missing_for_page node npm chromium)
+pompel_missing_programs(missing_for_page node npm chromium firefox-esr WebKitWebDriver Xvfb)
+file(GLOB minibrowsers /usr/lib/*/webkit2gtk-4.*/MiniBrowser /usr/lib/webkit2gtk-4.*/MiniBrowser)
+# The newest API version where there are several (4.1 after 4.0).
+list(SORT minibrowsers)
+list(POP_BACK minibrowsers POMPEL_MINIBROWSER)
+if(NOT POMPEL_MINIBROWSER)
+  list(APPEND missing_for_page "WebKitGTK's MiniBrowser (webkit2gtk-driver)")
+endif()
 pompel_decide_part(POMPEL_TESTS "the browser build's tests" "${missing_for_page}")
 pompel_decide_part(POMPEL_BENCH "the page's benchmark" "${missing_for_page}")
 if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)

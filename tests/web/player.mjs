@@ -51,21 +51,23 @@ export function keep(image, what) {
   console.error(`  last canvas: ${file}`);
 }
 
-// Runs cases[name](...args) and exits: 0 when every check held. `label`
-// names its artifacts; `cleanUp` runs whatever happened.
+// Runs cases[name](...start()) and exits: 0 when every check held. `label`
+// names its artifacts; cleanUp(what the case returned) runs whatever
+// happened and gives the problems it found.
 export async function runCase(cases, name, label, start, cleanUp) {
   if (!cases[name]) {
     console.error(`no case ${name}; the cases are ${Object.keys(cases).join(', ')}`);
     process.exit(2);
   }
   caseLabel = label;
+  let result;
   try {
     const args = await start();
-    await cases[name](...args);
+    result = await cases[name](...args);
   } catch (error) {
     if (!(error instanceof Stop)) failures.push(`${error.stack || error}`);
   } finally {
-    for (const problem of await cleanUp()) check(false, problem);
+    for (const problem of await cleanUp(result)) check(false, problem);
   }
   for (const failure of failures) console.error(`FAILED: ${failure}`);
   if (!failures.length) console.log(`${label}: passed`);
@@ -129,11 +131,4 @@ export async function freshTitle(player, what = 'either fresh title (high score 
   const all = await titles();
   const shot = await player.waitForScreen((s) => all.some((t) => sameImage(t, s)), what, timeoutMs);
   return all.findIndex((t) => sameImage(t, shot));
-}
-
-// The sale's title: what the title shows after a shift in which one
-// customer of the given tyre kind got the given stroke of air.
-export async function saleTitle(title, kind, stroke) {
-  const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, stroke);
-  return { image: sale.frames.get('sale'), score: sale.output.trim() };
 }
