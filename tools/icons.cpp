@@ -2,7 +2,10 @@
 // shows: the same constexpr rows as the window's own icon, so they never
 // drift apart, each pixel opaque and blown up to a square.
 //
-//   pompel-icons DIR   writes DIR/pompel-32.png and DIR/pompel-128.png
+//   pompel-icons DIR   writes DIR/pompel-SIZE.png at 32, 128, 192 and 512 px
+//
+// 32 and 128 are the desktop's; 192 and 512 are what a web app's manifest
+// offers home screens and splash screens.
 
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +27,8 @@ struct IconFile {
 constexpr IconFile icon_files[] = {
     {"pompel-32.png", 1},
     {"pompel-128.png", 4},
+    {"pompel-192.png", 6},
+    {"pompel-512.png", 16},
 };
 
 std::vector<std::uint32_t> scaled_icon(int scale) {

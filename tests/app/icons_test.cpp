@@ -1,6 +1,7 @@
 // The icons that the package installs and the page shows, as pompel-icons
 // writes them: the window icon's rows in the palette, black where the icon
-// has nothing, at 32 pixels and at 128 with each icon pixel a 4 x 4 square.
+// has nothing, at 32 pixels and at 128, 192 and 512 with each icon pixel a
+// 4, 6 or 16 pixels square.
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,15 @@ struct IconCase {
     int scale;  // pixels a side per icon pixel
 };
 
-TEST(Icons, AreTheWindowIconAtBothSizes) {
+TEST(Icons, AreTheWindowIconAtEverySize) {
     const std::filesystem::path dir = std::filesystem::path(POMPEL_ARTIFACT_DIR) / "icons";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::optional<ExitStatus> status = run_icons_tool({dir.string()});
     ASSERT_TRUE(status && status->ok()) << (status ? describe(*status) : "did not end");
 
-    for (const IconCase& c : {IconCase{"pompel-32.png", 1}, IconCase{"pompel-128.png", 4}}) {
+    for (const IconCase& c : {IconCase{"pompel-32.png", 1}, IconCase{"pompel-128.png", 4}, IconCase{"pompel-192.png", 6},
+                              IconCase{"pompel-512.png", 16}}) {
         SCOPED_TRACE(c.file);
         const std::optional<Image> image = read_png((dir / c.file).string());
         ASSERT_TRUE(image) << "no readable " << c.file;
