@@ -25,10 +25,17 @@ pompel_missing_programs(missing_for_bench Xvfb)
 pompel_decide_part(POMPEL_TESTS "the tests" "${missing_for_tests}")
 pompel_decide_part(POMPEL_BENCH "the benchmarks" "${missing_for_bench}")
 
+# The browser build's host tools ask for the glyph atlas; otherwise only the
+# text tests need it (tools/CMakeLists.txt).
+option(POMPEL_ATLAS "Build the glyph atlas even without the tests" OFF)
+
 add_subdirectory(src)
 add_subdirectory(po)
-add_subdirectory(tests/support)
 add_subdirectory(tools)
+# Nothing of tests/, bench/ or fuzz/ goes into a build of the game alone.
+if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)
+  add_subdirectory(tests/support)
+endif()
 
 if(POMPEL_TESTS_ENABLED)
   enable_testing()

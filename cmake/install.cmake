@@ -24,11 +24,11 @@ set(POMPEL_ICONS ${POMPEL_ICON_DIR}/pompel-32.png ${POMPEL_ICON_DIR}/pompel-128.
 add_custom_command(
   OUTPUT ${POMPEL_ICONS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_ICON_DIR}
-  COMMAND pompel-shots --icons ${POMPEL_ICON_DIR}
-  DEPENDS pompel-shots
+  COMMAND pompel-icons ${POMPEL_ICON_DIR}
+  DEPENDS pompel-icons
   COMMENT "Drawing the desktop icons"
   VERBATIM)
-add_custom_target(pompel-icons ALL DEPENDS ${POMPEL_ICONS})
+add_custom_target(pompel-icon-files ALL DEPENDS ${POMPEL_ICONS})
 foreach(size 32 128)
   install(FILES ${POMPEL_ICON_DIR}/pompel-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -14,13 +14,13 @@ cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
 ExternalProject_Add(host-tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${host_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF -DPOMPEL_ATLAS=ON
   # A build of its own, in parallel, outside the outer build's job slots.
   BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
-                --target pompel-glyph-atlas pompel-shots
+                --target pompel-glyph-atlas pompel-icons
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-shots)
+  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-icons)
 
 # --- the site ---
 set(POMPEL_SITE ${CMAKE_BINARY_DIR}/site)
@@ -42,18 +42,24 @@ add_custom_command(OUTPUT ${POMPEL_SITE}/glyphs.atlas
   COMMENT "Copying the glyph atlas")
 list(APPEND site_files ${POMPEL_SITE}/glyphs.atlas)
 
-# The window icon as the page's icons: PNGs, and the favicon.ico that
+# The window icon as the page's icons: PNGs (32 and 128 for the page, 192
+# and 512 for the manifest's home screens), and the favicon.ico that
 # browsers and hosts ask for by name.
-add_custom_command(OUTPUT ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico
+set(icon_files)
+foreach(size 32 128 192 512)
+  list(APPEND icon_files ${POMPEL_SITE}/pompel-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
   COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
-  COMMAND ${host_dir}/tools/pompel-shots --icons ${POMPEL_SITE}
+  COMMAND ${host_dir}/tools/pompel-icons ${POMPEL_SITE}
   COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh ${POMPEL_SITE}/pompel-32.png 32 ${POMPEL_SITE}/favicon.ico
-  DEPENDS host-tools ${host_dir}/tools/pompel-shots ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
+  DEPENDS host-tools ${host_dir}/tools/pompel-icons ${PROJECT_SOURCE_DIR}/cmake/ico_from_png.sh
   COMMENT "Drawing the page's icons")
-list(APPEND site_files ${POMPEL_SITE}/pompel-32.png ${POMPEL_SITE}/pompel-128.png ${POMPEL_SITE}/favicon.ico)
+list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
-# The page and its scripts, as they are.
-set(page_files index.html page.css main.js game.js input.js layout.js speaker.js wasi.js words.js)
+# The page, its scripts and its manifest, as they are.
+set(page_files index.html page.css main.js game.js input.js layout.js loading.js offline.js speaker.js wasi.js
+               words.js pompel.webmanifest)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${POMPEL_SITE}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${POMPEL_SITE}/${file}
@@ -61,11 +67,37 @@ foreach(file IN LISTS page_files)
   list(APPEND site_files ${POMPEL_SITE}/${file})
 endforeach()
 
-add_custom_target(site ALL DEPENDS ${site_files})
+# The service worker that keeps the site for play offline: every file
+# above, listed with its size and hash.
+set(site_names)
+foreach(file IN LISTS site_files)
+  file(RELATIVE_PATH name ${POMPEL_SITE} ${file})
+  list(APPEND site_names ${name})
+endforeach()
+list(JOIN site_names "," site_names_arg)
+set(worker_source ${PROJECT_SOURCE_DIR}/web/service_worker.js)
+set(worker_script ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake)
+add_custom_command(OUTPUT ${POMPEL_SITE}/service_worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${POMPEL_SITE} -DFILES=${site_names_arg} -DWORKER=${worker_source}
+          -DOUTPUT=${POMPEL_SITE}/service_worker.js -P ${worker_script}
+  DEPENDS ${site_files} ${worker_source} ${worker_script}
+  COMMENT "Listing the site's files for its service worker")
 
-# The page's tests and benchmark run under node and drive Debian's browser.
+add_custom_target(site ALL DEPENDS ${site_files} ${POMPEL_SITE}/service_worker.js)
+
+# The page's tests and benchmark run under node and drive Debian's
+# browsers: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser through
+# WebKitWebDriver on an Xvfb display. The MiniBrowser lies in WebKitGTK's
+# library folder, under the machine's multiarch name.
 set(missing_for_page)
-pompel_missing_programs(missing_for_page node npm chromium)
+pompel_missing_programs(missing_for_page node npm chromium firefox-esr WebKitWebDriver Xvfb)
+file(GLOB minibrowsers /usr/lib/*/webkit2gtk-4.*/MiniBrowser /usr/lib/webkit2gtk-4.*/MiniBrowser)
+# The newest API version where there are several (4.1 after 4.0).
+list(SORT minibrowsers)
+list(POP_BACK minibrowsers POMPEL_MINIBROWSER)
+if(NOT POMPEL_MINIBROWSER)
+  list(APPEND missing_for_page "WebKitGTK's MiniBrowser (webkit2gtk-driver)")
+endif()
 pompel_decide_part(POMPEL_TESTS "the browser build's tests" "${missing_for_page}")
 pompel_decide_part(POMPEL_BENCH "the page's benchmark" "${missing_for_page}")
 if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)

@@ -26,7 +26,9 @@ if $want_web; then
 fi
 if $want_test; then
     packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev locales man-db groff-base lintian appstream desktop-file-utils dpkg-dev file"
-    packages="$packages $web_packages chromium"
+    # The page is tested in three engines: Chromium, Firefox ESR, and
+    # WebKitGTK through WebKitWebDriver and its MiniBrowser (under Xvfb).
+    packages="$packages $web_packages chromium firefox-esr webkit2gtk-driver"
     # node and npm may come from elsewhere than Debian; only missing commands are installed.
     command -v node >/dev/null 2>&1 || packages="$packages nodejs"
     command -v npm >/dev/null 2>&1 || packages="$packages npm"

@@ -4,16 +4,21 @@
 
 #include <libintl.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "messages.h"
 #include "options.h"
-#include "platform/desktop/desktop_platform.h"
-#include "platform/desktop/font_lookup.h"
+#include "image/utf8.h"
 #include "platform/desktop/desktop_glyphs.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/face_check.h"
+#include "platform/desktop/font_lookup.h"
 #include "shell/form.h"
 
 namespace {
@@ -23,6 +28,19 @@ namespace {
 constexpr std::u16string_view required_glyphs =
     u"ぽこりんぺたらん開店閉店最高収入円毎度、おおきに。プシュー｜↑↓パ～ン！┌─┐│└┘ｙ"
     u"カふわペ時間台数代金秒終業";
+
+// What --help and --version print. Output that cannot be written is an
+// error, as in every command-line tool: status 1 and one line saying why,
+// never a silent success.
+int print(const std::string& text) {
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    // A stream that failed without a reason failed in its input/output.
+    const int why = errno != 0 ? errno : EIO;
+    std::cerr << "pompel: " << pompel::format_message(gettext("write error: %s"), std::strerror(why)) << '\n';
+    return 1;
+}
 
 }  // namespace
 
@@ -34,14 +52,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const pompel::Options& options = *parsed.options;
-    if (options.help) {
-        std::cout << pompel::usage_text();
-        return 0;
-    }
-    if (options.version) {
-        std::cout << "pompel " << POMPEL_VERSION << '\n';
-        return 0;
-    }
+    if (options.help) return print(pompel::usage_text());
+    if (options.version) return print(std::string("pompel ") + POMPEL_VERSION + "\n");
 
     const pompel::FontLookup font = pompel::find_font(pompel::font_name, required_glyphs);
     if (!font.path) {
@@ -55,6 +67,17 @@ int main(int argc, char** argv) {
 
     try {
         pompel::DesktopGlyphs desktop_glyphs(*font.path);
+        if (const std::optional<char16_t> undrawn = pompel::first_undrawn(desktop_glyphs.font)) {
+            std::cerr << "pompel: "
+                      << pompel::format_message(
+                             gettext("the Japanese font found for \"%s\" (%s) cannot draw \"%s\"; the file may be "
+                                     "damaged: reinstall the Debian package %s"),
+                             pompel::font_name, font.path->c_str(),
+                             pompel::to_utf8(std::u16string_view(&*undrawn, 1)).c_str(),
+                             std::string(pompel::font_package).c_str())
+                      << '\n';
+            return 1;
+        }
         pompel::DesktopPlatform platform(desktop_glyphs.glyphs, options.scale);
         pompel::Form form(platform);
         platform.set_event_sink(form);

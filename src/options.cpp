@@ -3,6 +3,7 @@
 #include <libintl.h>
 
 #include "messages.h"
+#include "printable_argument.h"
 
 namespace pompel {
 
@@ -36,10 +37,12 @@ OptionsResult parse_options(const std::vector<std::string>& args) {
             }
             const auto scale = parse_scale(value);
             if (!scale)
-                return {std::nullopt, format_message(gettext("--scale needs a number from 1 to 4, not '%s'"), value.c_str())};
+                return {std::nullopt, format_message(gettext("--scale needs a number from 1 to 4, not '%s'"),
+                                                      printable_argument(value).c_str())};
             options.scale = *scale;
         } else {
-            return {std::nullopt, format_message(gettext("unknown argument '%s' (try --help)"), arg.c_str())};
+            return {std::nullopt, format_message(gettext("unknown argument '%s' (try --help)"),
+                                                  printable_argument(arg).c_str())};
         }
     }
     return {options, {}};

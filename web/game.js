@@ -8,6 +8,13 @@
 
 import { ProcessExit, wasiImports } from './wasi.js';
 
+// Thrown by start when the module cannot read the glyph atlas it was given.
+export class UnreadableAtlas extends Error {
+  constructor() {
+    super('the game could not read its glyph atlas');
+  }
+}
+
 // The page's clock in milliseconds since 1970, as the game's tick reads it.
 const nowMs = () => performance.timeOrigin + performance.now();
 
@@ -102,7 +109,7 @@ export class GameRun {
       this.end();
       return;
     }
-    if (!this.sleeping) throw new Error('the game could not read its glyph atlas');
+    if (!this.sleeping) throw new UnreadableAtlas();
     this.exports.asyncify_stop_unwind();
   }
 

@@ -1,19 +1,18 @@
-// The page: the game's picture, the player's input, the beep, and the shop
-// that opens again after it has closed.
+// The page: the game's picture, the player's input, the beep, the shop
+// that opens again after it has closed, and a word when it cannot load.
 
 import { GameRun } from './game.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
+import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
+import { keepForOffline, takeWaitingBuild } from './offline.js';
 import { Speaker } from './speaker.js';
 import { applyWords, pageLanguage } from './words.js';
 
-async function fetchBytes(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-  return response.arrayBuffer();
-}
-
 async function main() {
+  // Opened as a file, the page cannot fetch the game; index.html says so.
+  if (location.protocol === 'file:') return;
+  if (await takeWaitingBuild(window)) return;
   const canvas = document.getElementById('screen');
   const closed = document.getElementById('closed');
   const keys = document.getElementById('keys');
@@ -35,18 +34,17 @@ async function main() {
     layout.fit();
   };
 
-  const [module, atlas] = await Promise.all([
-    fetchBytes('pompel.wasm').then((bytes) => WebAssembly.compile(bytes)),
-    fetchBytes('glyphs.atlas'),
-  ]);
-
+  // The module and the atlas, once loaded and started once.
+  let files = null;
   let open = false;
-  const openShop = () => {
-    if (open) return;
+  const startRun = (loaded) => {
     open = true;
     closed.hidden = true;
-    const run = new GameRun({ module, atlas, canvas, input, speaker, onEnd: closeShop });
-    run.start().catch((error) => console.error(error));
+    return new GameRun({ ...loaded, canvas, input, speaker, onEnd: closeShop }).start();
+  };
+  const openShop = () => {
+    if (open || !files) return;
+    startRun(files).catch((error) => console.error(error));
   };
   // The game has said goodbye and ended. A page cannot close its own tab,
   // so it shows the shop closed, and opening it again starts a new run.
@@ -57,14 +55,43 @@ async function main() {
     screen.fillRect(0, 0, canvas.width, canvas.height);
     closed.hidden = false;
   };
+
+  // Loads and starts the first run; says why when either fails, and then
+  // a tap or Space tries again.
+  const notice = new LoadNotice(document);
+  const load = async (again) => {
+    notice.loading();
+    try {
+      const loaded = await loadGameFiles(again);
+      await startRun(loaded).catch((error) => {
+        throw startFailure(error);
+      });
+      files = loaded;
+      notice.loaded();
+      keepForOffline(window);
+    } catch (error) {
+      open = false;
+      input.end();
+      if (!(error instanceof LoadFailure)) console.error(error);
+      notice.failed(error instanceof LoadFailure ? error : new LoadFailure('moduleDamaged'));
+      applyWords(document, language, touch);
+    }
+  };
+  const retry = () => {
+    if (notice.retryable()) load(true);
+  };
+
   input.onIdleRelease = (name) => {
-    if (name === 'space') openShop();
+    if (name !== 'space') return;
+    if (files) openShop();
+    else retry();
   };
   window.addEventListener('click', () => {
-    if (!closed.hidden) openShop();
+    if (!files) retry();
+    else if (!closed.hidden) openShop();
   });
 
-  openShop();
+  await load(false);
 }
 
 main().catch((error) => console.error(error));

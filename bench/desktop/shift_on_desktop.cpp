@@ -30,7 +30,7 @@
 #include "proc_stats.h"
 #include "recording_platform.h"
 #include "shell/form.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::bench {
 namespace {

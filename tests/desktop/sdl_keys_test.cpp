@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/desktop/desktop_platform.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel {
 namespace {

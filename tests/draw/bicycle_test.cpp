@@ -10,7 +10,7 @@
 #include "draw/bicycle.h"
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {

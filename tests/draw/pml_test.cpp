@@ -13,7 +13,7 @@
 #include "support/artifacts.h"
 #include "image/utf8.h"
 #include "shell/title_layout.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {

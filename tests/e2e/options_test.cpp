@@ -64,6 +64,32 @@ TEST(CommandLine, HelpAndVersionPrintAndExitWithStatus0) {
     EXPECT_EQ(version.err, "");
 }
 
+// Output that cannot be written fails the command, as in the coreutils: a
+// full disk, or no standard output at all.
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenGiveOneLineAndStatus1) {
+    struct Case {
+        const char* redirection;  // of the shell that starts the game
+        const char* why;          // the system's words for it
+    };
+    const Case cases[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+    for (const Case& c : cases) {
+        for (const char* option : {"--help", "--version"}) {
+            SCOPED_TRACE(std::string(option) + " " + c.redirection);
+            EnvChanges env = no_display;
+            quiet_sanitizers(env);
+            ChildProcess shell("/bin/sh", {"-c", std::string("exec \"$0\" ") + option + " " + c.redirection,
+                                           POMPEL_BINARY},
+                               env);
+            const std::optional<ExitStatus> status = shell.wait_exit(milliseconds(10000));
+            ASSERT_TRUE(status) << "the game did not end";
+            EXPECT_TRUE(status->exited && status->code == 1) << describe(*status);
+            const std::vector<std::string> lines = lines_of(shell.stderr_text());
+            ASSERT_EQ(lines.size(), 1u) << shell.stderr_text();
+            EXPECT_EQ(lines[0], std::string("pompel: write error: ") + c.why);
+        }
+    }
+}
+
 TEST(CommandLine, AnyOtherArgumentGivesOneLineAndStatus2) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"}, {"play"}, {"--scale"}, {"--scale", "0"}, {"--scale", "5"}, {"--scale=x"}, {"--help", "extra"},

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "image/utf8.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 

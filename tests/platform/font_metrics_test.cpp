@@ -10,7 +10,7 @@
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
 #include "image/utf8.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {

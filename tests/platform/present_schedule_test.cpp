@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/present_schedule.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel {
 namespace {

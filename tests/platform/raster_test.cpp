@@ -8,7 +8,7 @@
 
 #include "picture/drawing_checks.h"
 #include "support/artifacts.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {

@@ -20,13 +20,19 @@ const std::vector<float> all_hard = wishes(std::vector<int>(100, 0));
 const std::vector<Bicycle> earn_100 = {{0, 500}};  // the outer shift's plan
 const std::vector<Bicycle> earn_50 = {{0, 250}};   // the inner shift's
 
+// Frames in a whole shift. A game here draws no more than the outer shift
+// and the inner one; a fault that keeps either going is stopped there.
+constexpr std::size_t shift_frames = 900;
+
 // The title after one shift that earned 50 yen.
 Image title_after_earning_50() {
     ShiftGame game(1000, all_hard);
+    game.frame_limit = shift_frames;
     game.hands = [&](int) { return pump_to_plan(game.last(), earn_50); };
     game.play();
     game.release(key_space);
     game.run();
+    EXPECT_FALSE(game.ran_past_frame_limit()) << "the shift ran on past " << shift_frames << " frames";
     return snapshot(game.platform.surface());
 }
 
@@ -47,6 +53,7 @@ class ShiftInsideAShift : public ::testing::TestWithParam<NestedCase> {};
 TEST_P(ShiftInsideAShift, TheOuterShiftWasLeftAndDrawsAndCreditsNothing) {
     const NestedCase& c = GetParam();
     ShiftGame game(1000, all_hard);
+    game.frame_limit = 2 * shift_frames;
     auto inner = [&] { return game.shift_begin() > 0; };
     game.hands = [&](int) { return pump_to_plan(game.last(), inner() ? earn_50 : earn_100); };
     Image inner_last_frame;
@@ -62,7 +69,9 @@ TEST_P(ShiftInsideAShift, TheOuterShiftWasLeftAndDrawsAndCreditsNothing) {
         }
         return false;
     };
-    EXPECT_FALSE(game.play()) << "the program ended";
+    const bool ended = game.play();
+    ASSERT_FALSE(game.ran_past_frame_limit()) << "the shifts ran on past " << game.frame_limit << " frames";
+    EXPECT_FALSE(ended) << "the program ended";
 
     ASSERT_GE(game.releases.size(), 3u);
     const Release& outer_start = game.releases[0];
@@ -71,9 +80,9 @@ TEST_P(ShiftInsideAShift, TheOuterShiftWasLeftAndDrawsAndCreditsNothing) {
     ASSERT_EQ(to_title.found, ScreenState::over);
     ASSERT_EQ(to_title.after, ScreenState::title);
     ASSERT_EQ(inner_start.found, ScreenState::title);
-    ASSERT_EQ(game.shift_begin(), 900u) << "the outer shift did not run out";
+    ASSERT_EQ(game.shift_begin(), shift_frames) << "the outer shift did not run out";
     EXPECT_EQ(game.frames[899].vars.takings, 100);
-    const std::size_t inner_frames = c.inner_end == InnerEnd::esc ? 100 : 900;
+    const std::size_t inner_frames = c.inner_end == InnerEnd::esc ? 100 : shift_frames;
     EXPECT_EQ(game.frames.size() - game.shift_begin(), inner_frames);
     EXPECT_EQ(game.last().takings, 50);
 
@@ -96,6 +105,7 @@ TEST_P(ShiftInsideAShift, TheOuterShiftWasLeftAndDrawsAndCreditsNothing) {
     EXPECT_TRUE(has_colour(shown, banner_box, Colour{255, 255, 0}));
     game.release(key_space);
     game.run();
+    ASSERT_FALSE(game.ran_past_frame_limit()) << "a shift started from the banner";
     EXPECT_EQ(game.state(), ScreenState::title);
     EXPECT_TRUE(same_picture(title_after_earning_50(), snapshot(game.platform.surface()), "nested-title"));
 }

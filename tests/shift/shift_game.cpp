@@ -64,6 +64,10 @@ bool ShiftGame::run() {
 }
 
 void ShiftGame::frame_drawn(const ShiftVars& vars) {
+    if (frames.size() >= frame_limit) {
+        ran_past_frame_limit_ = true;
+        throw Stopped{};
+    }
     frames.push_back({vars, state()});
     if (after_frame(frames.back())) throw Stopped{};
 }

@@ -55,6 +55,11 @@ public:
     // Called after each recorded frame; returning true stops the program
     // there (play() then returns false).
     std::function<bool(const Frame&)> after_frame = [](const Frame&) { return false; };
+    // How many frames the program may draw in all; the next one stops it
+    // (play() then returns false) and ran_past_frame_limit() says so. A
+    // fault that keeps a shift going then fails its test at once.
+    std::size_t frame_limit = SIZE_MAX;
+    bool ran_past_frame_limit() const { return ran_past_frame_limit_; }
 
     std::vector<Frame> frames;
     std::vector<Release> releases;
@@ -85,6 +90,7 @@ private:
     std::size_t shift_begin_ = 0;
     std::size_t hands_asked_at_ = SIZE_MAX;
     Hands hands_;
+    bool ran_past_frame_limit_ = false;
 };
 
 // A player who pumps each bicycle at the pump to its planned stroke, moving

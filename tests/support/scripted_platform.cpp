@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/random_unit.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 

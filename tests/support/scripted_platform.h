@@ -13,17 +13,11 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/desktop/desktop_glyphs.h"
 
 namespace pompel::testing {
 
 // Thrown by terminate(); the scripted program has ended.
 struct Terminated {};
-
-// The game's face as SDL_ttf renders it, found once per process.
-TtfGlyphSource& shared_font();
-// The desktop's glyphs, as the game draws with them.
-GlyphSource& shared_glyphs();
 
 class ScriptedPlatform final : public Platform {
 public:

@@ -1,11 +1,9 @@
-// The desktop's glyphs for the scripted platform: the game's face found
-// through fontconfig and rendered by SDL_ttf. A build without the font (the
-// browser's tests) gives shared_glyphs() from an atlas instead.
+#include "support/shared_font.h"
 
 #include <stdexcept>
 
+#include "platform/desktop/desktop_glyphs.h"
 #include "platform/desktop/font_lookup.h"
-#include "support/scripted_platform.h"
 
 namespace pompel::testing {
 

@@ -11,7 +11,7 @@
 
 #include "image/box_drawing.h"
 #include "image/text_composer.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {

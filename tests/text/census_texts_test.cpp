@@ -16,7 +16,7 @@
 #include "image/glyph_atlas.h"
 #include "image/text_composer.h"
 #include "image/utf8.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 #include "text_census.h"
 
 namespace pompel::testing {

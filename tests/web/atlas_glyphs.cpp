@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/web/web_glyphs.h"
-#include "support/scripted_platform.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 

@@ -24,13 +24,17 @@ export function findChromium() {
   throw new Error('chromium is not on PATH; scripts/install-deps.sh --test installs it');
 }
 
+// A name for this machine under which the site is not a secure context:
+// plain http on a host other than localhost.
+export const insecureHost = 'pompel.test';
+
 export async function launchBrowser() {
   // Chromium's sandbox cannot start as root, which CI containers often are.
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   return chromium.launch({
     executablePath: findChromium(),
     headless: true,
-    args: asRoot ? ['--no-sandbox'] : [],
+    args: [...(asRoot ? ['--no-sandbox'] : []), `--host-resolver-rules=MAP ${insecureHost} 127.0.0.1`],
   });
 }
 

@@ -4,14 +4,15 @@
 //
 //   node page_test.mjs CASE
 //
-// with POMPEL_SITE (the built site), POMPEL_WEB_FRAMES (frames.cpp's
-// module), POMPEL_NODE_MODULES (where npm ci put playwright-core) and
-// POMPEL_ARTIFACTS (where a failing case leaves its last canvas).
+// with the environment of player.mjs and POMPEL_NODE_MODULES (where npm
+// ci put playwright-core).
 
-import fs from 'node:fs';
 import path from 'node:path';
 import { launchBrowser, openPage } from './browser.mjs';
-import { decodePng, encodePng } from './png.mjs';
+import { decodePng } from './png.mjs';
+import {
+  Player, caption, check, freshTitle, need, runCase, site, titles, whichTitle, words,
+} from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
   playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump,
@@ -19,112 +20,11 @@ import {
 import { serveSite } from './static_server.mjs';
 import { drawFrames } from './wasm_frames.mjs';
 
-const site = process.env.POMPEL_SITE;
 const framesWasm = process.env.POMPEL_WEB_FRAMES;
 const artifacts = process.env.POMPEL_ARTIFACTS;
 const atlas = path.join(site, 'glyphs.atlas');
-// The page's own words, from the site's module (read as source: node would
-// take a .js file outside a module package for CommonJS).
-const { words } = await import(`data:text/javascript,${encodeURIComponent(fs.readFileSync(path.join(site, 'words.js'), 'utf8'))}`);
-
-const frameMs = 67;
-const caption = 'ぽこりん　ぺたらん';
-
-// ---------------------------------------------------------------- checks
-
-const failures = [];
-function check(ok, what) {
-  if (!ok) failures.push(what);
-  return ok;
-}
-class Stop extends Error {}
-function need(ok, what) {
-  if (!check(ok, what)) throw new Stop(what);
-}
 
 // ------------------------------------------------------- playing the page
-
-class Player {
-  constructor(page) {
-    this.page = page;
-  }
-
-  async geometry() {
-    return this.page.evaluate(() => {
-      const r = document.getElementById('screen').getBoundingClientRect();
-      return { left: r.left, top: r.top, width: r.width, height: r.height, scale: r.width / 256 };
-    });
-  }
-
-  // Waits until the canvas shows what `wanted` accepts; keeps the last
-  // canvas as an artifact when it never does.
-  async waitForScreen(wanted, what, timeoutMs = 5000, stepMs = 25) {
-    const until = Date.now() + timeoutMs;
-    let shot;
-    do {
-      shot = await readScreen(this.page);
-      if (wanted(shot)) return shot;
-      await this.page.waitForTimeout(stepMs);
-    } while (Date.now() < until);
-    keep(shot, what);
-    need(false, `the canvas never showed ${what}`);
-  }
-
-  // The pointer at a row of the picture, away to the left of it: the
-  // handle follows the pointer anywhere on the page.
-  async pointerTo(row) {
-    const g = await this.geometry();
-    await this.page.mouse.move(Math.max(1, g.left / 2), g.top + row * g.scale);
-  }
-
-  // The pointer `offset` device pixels below the picture's top edge.
-  async pointerBelowTop(offset) {
-    const g = await this.geometry();
-    await this.page.mouse.move(Math.max(1, g.left / 2), g.top + offset);
-  }
-
-  // Sends the page keyboard and focus events as a browser reports them,
-  // each of 'keydown', 'repeat' (an auto-repeat keydown), 'keyup', 'blur'
-  // and 'focus'.
-  async send(key, code, events) {
-    await this.page.evaluate(({ key, code, events }) => {
-      for (const type of events) {
-        if (type === 'blur' || type === 'focus') {
-          window.dispatchEvent(new Event(type));
-        } else {
-          const repeat = type === 'repeat';
-          window.dispatchEvent(new KeyboardEvent(repeat ? 'keydown' : type, { key, code, repeat }));
-        }
-      }
-    }, { key, code, events });
-  }
-
-  async frames(n) {
-    await this.page.waitForTimeout(n * frameMs);
-  }
-}
-
-function keep(image, what) {
-  if (!image || !artifacts) return;
-  fs.mkdirSync(artifacts, { recursive: true });
-  const file = path.join(artifacts, `web-page-${caseName}-${what.replace(/[^a-z0-9]+/gi, '-')}.png`);
-  fs.writeFileSync(file, encodePng(image));
-  console.error(`  last canvas: ${file}`);
-}
-
-let references;
-async function titles() {
-  if (!references) references = [...(await drawFrames(framesWasm, atlas, 'titles')).frames.values()];
-  return references;
-}
-async function whichTitle(shot) {
-  return (await titles()).findIndex((t) => sameImage(t, shot));
-}
-async function freshTitle(player, what = 'either fresh title (high score 0)') {
-  const all = await titles();
-  const shot = await player.waitForScreen((s) => all.some((t) => sameImage(t, s)), what);
-  return all.findIndex((t) => sameImage(t, shot));
-}
 
 // A new page of the site, showing either fresh title: `title` is its index
 // in titles(). `beforeLoad` runs in the page before its own scripts.
@@ -576,23 +476,24 @@ for (const { locale, language, reopen } of [
 // ------------------------------------------------------------------- main
 
 const caseName = process.argv[2];
-if (!cases[caseName]) {
-  console.error(`no case ${caseName}; the cases are ${Object.keys(cases).join(', ')}`);
-  process.exit(2);
-}
-const server = await serveSite(site);
-const browser = await launchBrowser();
-try {
-  const page = await cases[caseName](browser, server.url);
-  await page.waitForTimeout(100);
-  for (const problem of page.problems) check(false, problem);
-} catch (error) {
-  if (!(error instanceof Stop)) failures.push(`${error.stack || error}`);
-} finally {
-  await browser.close();
-  await server.close();
-}
-for (const path of server.missing) check(false, `not found: ${path}`);
-for (const failure of failures) console.error(`FAILED: ${failure}`);
-if (!failures.length) console.log(`${caseName}: passed`);
-process.exit(failures.length ? 1 : 0);
+let server;
+let browser;
+await runCase(cases, caseName, `web-page-${caseName}`,
+  async () => {
+    server = await serveSite(site);
+    browser = await launchBrowser();
+    return [browser, server.url];
+  },
+  async (page) => {
+    const problems = [];
+    if (page) {
+      await page.waitForTimeout(100);
+      problems.push(...page.problems);
+    }
+    if (browser) await browser.close();
+    if (server) {
+      await server.close();
+      problems.push(...server.missing.map((p) => `not found: ${p}`));
+    }
+    return problems;
+  });

@@ -1,5 +1,8 @@
 // A static file server for the site, as any static host would serve it,
-// on a free port of 127.0.0.1. It keeps the paths it could not find.
+// on a free port of 127.0.0.1. It keeps the paths it could not find. Tests
+// can break a file as a bad host or line would (missing, cut short, or the
+// connection dropped), point it at another copy of the site, and take it
+// off the network and back.
 
 import fs from 'node:fs';
 import http from 'node:http';
@@ -12,13 +15,26 @@ const types = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.ico': 'image/vnd.microsoft.icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function serveSite(siteDir) {
-  const root = path.resolve(siteDir);
+  let root = path.resolve(siteDir);
   const missing = [];
-  const server = http.createServer((request, response) => {
+  // url path -> how it is broken: 'missing', 'truncated', 'dropped' or 'slow'.
+  const broken = new Map();
+  const answer = (request, response) => {
     const url = new URL(request.url, 'http://localhost');
+    const how = broken.get(url.pathname);
+    if (how === 'dropped') {
+      request.socket.destroy();
+      return;
+    }
+    if (how === 'missing') {
+      response.writeHead(404, { 'Content-Type': 'text/plain' });
+      response.end('not found');
+      return;
+    }
     let file = path.join(root, decodeURIComponent(url.pathname));
     if (!file.startsWith(root + path.sep)) file = '';
     if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
@@ -28,13 +44,42 @@ export async function serveSite(siteDir) {
       response.end('not found');
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+    let body = fs.readFileSync(file);
+    // Half of the file, as a whole response of that length.
+    if (how === 'truncated') body = body.subarray(0, Math.floor(body.length / 2));
+    const send = () => {
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    };
+    if (how === 'slow') setTimeout(send, 1500);
+    else send();
+  };
+  const server = http.createServer(answer);
+  const listen = (port) => new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  await listen(0);
+  const port = server.address().port;
+  const stop = () => new Promise((resolve) => {
+    if (!server.listening) {
+      resolve();
+      return;
+    }
+    server.close(resolve);
+    server.closeAllConnections();
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    port,
+    url: `http://127.0.0.1:${port}/`,
     missing,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Serves `pathname` broken in the given way until mend.
+    break: (pathname, how) => broken.set(pathname, how),
+    mend: (pathname) => broken.delete(pathname),
+    // Serves another copy of the site from now on.
+    serveFrom: (dir) => {
+      root = path.resolve(dir);
+    },
+    // The network gone: no more answers, open connections cut.
+    offline: stop,
+    online: () => listen(port),
+    close: stop,
   };
 }

@@ -101,6 +101,9 @@ void DesktopPlatform::take(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) taken_.push_back({Taken::Kind::exposed, {}});
+            // A window surface of a new size holds nothing yet, even where
+            // SDL hands it back at the address of the old one.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) taken_.push_back({Taken::Kind::exposed, {}});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // SDL has queued a key-up for every held key just before;
                 // the X server's events hold no such thing.

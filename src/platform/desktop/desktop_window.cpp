@@ -103,6 +103,12 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     const std::vector<RowBand> bands =
         whole ? std::vector<RowBand>{{0, Surface::height}}
                                   : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
+    // A window manager that ignores the size hints can make the window
+    // smaller than the picture. The blits clip themselves, but SDL sends an
+    // update of rows below the window as a negative height, which the X
+    // server refuses and Xlib ends the process for: only what lies on the
+    // window surface is sent.
+    const SDL_Rect on_screen{0, 0, screen->w, screen->h};
     std::vector<SDL_Rect> sent;
     for (const RowBand& band : bands) {
         const std::size_t from = static_cast<std::size_t>(band.top) * Surface::width;
@@ -110,7 +116,9 @@ void DesktopWindow::present(const Surface& surface, bool force) {
         std::copy(pixels + from, pixels + to, shown_.begin() + static_cast<std::ptrdiff_t>(from));
         SDL_Rect source{0, band.top, Surface::width, band.bottom - band.top};
         SDL_Rect target{0, band.top * scale_, Surface::width * scale_, (band.bottom - band.top) * scale_};
-        sent.push_back(target);
+        SDL_Rect update{};
+        if (!SDL_IntersectRect(&target, &on_screen, &update)) continue;
+        sent.push_back(update);
         if (scale_ == 1) {
             SDL_BlitSurface(image_, &source, screen, &target);
         } else {

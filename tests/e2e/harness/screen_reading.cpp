@@ -1,5 +1,6 @@
 #include "screen_reading.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace pompel::e2e {
@@ -39,6 +40,16 @@ bool same_region(const testing::Image& a, const testing::Image& b, Rect area) {
         for (int x = area.left; x <= area.right; ++x)
             if (colour_at(a, x, y) != colour_at(b, x, y)) return false;
     return true;
+}
+
+testing::Image top_left(const testing::Image& image, int width, int height) {
+    testing::Image out{std::min(width, image.width), std::min(height, image.height), {}};
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(index_of(image, 0, y));
+        out.pixels.insert(out.pixels.end(), row, row + out.width);
+    }
+    return out;
 }
 
 testing::Image upscale(const testing::Image& image, int n) {

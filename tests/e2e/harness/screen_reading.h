@@ -20,6 +20,9 @@ bool any_pixel(const testing::Image& image, Rect area, Colour colour);
 std::optional<int> topmost_row(const testing::Image& image, int x, int from_y, int to_y, Colour colour);
 bool same_region(const testing::Image& a, const testing::Image& b, Rect area);
 
+// The top-left `width` x `height` pixels, or as many of them as there are.
+testing::Image top_left(const testing::Image& image, int width, int height);
+
 // Each pixel repeated n times across and down (nearest-neighbour).
 testing::Image upscale(const testing::Image& image, int n);
 // Every n-th pixel across and down: a scaled window back to image pixels.

@@ -200,4 +200,9 @@ void request_close(Display* display, Window window) {
     XFlush(display);
 }
 
+void resize_window(Display* display, Window window, int width, int height) {
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
+}
+
 }  // namespace pompel::e2e

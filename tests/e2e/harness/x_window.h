@@ -61,4 +61,8 @@ void focus_window(XDisplay* display, XWindow window);
 // The close request a window manager sends when the close box is clicked.
 void request_close(XDisplay* display, XWindow window);
 
+// Sets the window's client size directly, as a window manager that ignores
+// the size hints, or a tool with no window manager running, does.
+void resize_window(XDisplay* display, XWindow window, int width, int height);
+
 }  // namespace pompel::e2e

@@ -1,13 +1,11 @@
-// Renders the game's screens to PNG files with the game's own drawing code
-// on the scripted platform, and the window icon at its sizes.
+// Renders the README's screenshots to PNG files with the game's own drawing
+// code on the scripted platform.
 //
-//   pompel-shots DIR      writes DIR/title.png, DIR/shift.png, ...
-//   pompel-shots --icons DIR   writes DIR/pompel-32.png and DIR/pompel-128.png
+//   pompel-shots DIR   writes DIR/title.png and DIR/shift.png
 
 #include <cstdio>
 #include <string>
 
-#include "image/window_icon.h"
 #include "support/loaded_game.h"
 #include "support/png_io.h"
 #include "support/shift_scenes.h"
@@ -22,17 +20,6 @@ bool save(const std::string& path, const Image& image) {
     if (write_png(path, image)) return true;
     std::fprintf(stderr, "pompel-shots: cannot write %s\n", path.c_str());
     return false;
-}
-
-Image icon_image(int scale) {
-    const std::vector<std::uint32_t> pixels = icon_pixels();
-    Image image{icon_size * scale, icon_size * scale, {}};
-    image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            image.pixels[static_cast<std::size_t>(y * image.width + x)] =
-                pixels[static_cast<std::size_t>((y / scale) * icon_size + x / scale)] | 0xFF000000u;
-    return image;
 }
 
 bool screens(const std::string& dir) {
@@ -56,12 +43,8 @@ bool screens(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--icons") {
-        const std::string dir = argv[2];
-        return save(dir + "/pompel-32.png", icon_image(1)) && save(dir + "/pompel-128.png", icon_image(4)) ? 0 : 1;
-    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pompel-shots DIR | pompel-shots --icons DIR\n");
+        std::fprintf(stderr, "usage: pompel-shots DIR\n");
         return 2;
     }
     return screens(argv[1]) ? 0 : 1;

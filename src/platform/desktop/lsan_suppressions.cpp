@@ -3,7 +3,8 @@
 // only in FcFini), and libdbus the connection SDL opens for the session's
 // screensaver and input methods (freed only in dbus_shutdown).
 // LeakSanitizer would report them at the exit of every program that draws
-// text or opens a window; naming them here keeps a leak of our own easy to see. Linked into the
-// test programs, the fuzzer and sanitized builds of the game; without the
-// sanitizer nothing calls it.
+// text or opens a window; naming them here keeps a leak of our own easy to
+// see. The sanitizer's runtime calls it: linked into the test programs, the
+// fuzzer and sanitized builds of the game and its tools (the library
+// pompel_lsan_suppressions); without the sanitizer nothing calls it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

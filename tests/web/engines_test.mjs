@@ -1,0 +1,144 @@
+// The page's main cases in Firefox ESR and WebKitGTK (engines.mjs): the
+// title's pixels, a shift played with keys and the pointer, and the
+// farewell with the shop opened again. Firefox's console must stay clean;
+// WebKitGTK's cannot be read, and there the page's own failure notice must
+// never show.
+//
+//   node engines_test.mjs ENGINE CASE      (ENGINE: firefox or webkit)
+//
+// with the environment of player.mjs, POMPEL_NODE_MODULES, and
+// POMPEL_FIREFOX and POMPEL_MINIBROWSER, the browsers' programs.
+
+import { engines } from './engines.mjs';
+import {
+  Player, caption, check, freshTitle, need, runCase, site, titles, whichTitle, words,
+} from './player.mjs';
+import {
+  airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, playField, readScreen,
+  region, sameImage, sameRegion, tyreKindAtPump,
+} from './screen.mjs';
+import { serveSite } from './static_server.mjs';
+
+// The page has loaded the game: no failure notice, no loading sign.
+async function checkLoaded(page, when) {
+  const notice = await page.evaluate(() => ({
+    failure: !document.getElementById('failure').hidden,
+    loading: document.documentElement.classList.contains('loading'),
+  }));
+  check(!notice.failure && !notice.loading, `${when} the page's notice shows: ${JSON.stringify(notice)}`);
+}
+
+// A page of the site at 760 x 900 (the picture at scale 2) showing either
+// fresh title; `title` is its index in titles().
+async function openGame(browser, url) {
+  const page = await browser.newPage({ width: 760, height: 900 });
+  const player = new Player(page);
+  await page.goto(url);
+  const title = await freshTitle(player, 'either fresh title (high score 0)', 8000);
+  await checkLoaded(page, 'on the title');
+  return { page, player, title };
+}
+
+const closedShown = (page) => page.evaluate(() => !document.getElementById('closed').hidden);
+
+const cases = {
+  // The title, pixel for pixel the one the game draws, in the one canvas.
+  async title(browser, url) {
+    const { page } = await openGame(browser, url);
+    check((await page.title()) === caption, `the page's title is "${await page.title()}"`);
+    const canvases = await page.evaluate(() => [...document.querySelectorAll('canvas')].map((c) => `${c.id} ${c.width}x${c.height}`));
+    check(canvases.join() === 'screen 256x424', `the canvases are ${canvases}`);
+    const g = await new Player(page).geometry();
+    check(Number.isInteger(g.scale) && g.scale >= 1, `the picture is at scale ${g.scale}`);
+  },
+
+  // Space opens the shop; the handle follows the pointer, clamped to its
+  // reach; a stroke with X held blows air in; Z hands the bicycle back
+  // (with the sale counted); Esc returns to the same title.
+  async shift(browser, url) {
+    const { page, player, title } = await openGame(browser, url);
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field after Space');
+    for (const { row, handle } of [
+      { row: 250, handle: 250 },
+      { row: handleTop, handle: handleTop },
+      { row: handleBottom, handle: handleBottom },
+      { row: 100, handle: handleTop },  // above the reach
+      { row: 410, handle: handleBottom },  // below it
+    ]) {
+      await player.pointerTo(row);
+      await player.waitForScreen((s) => airColumnTop(s) === handle, `the handle at ${handle} for the pointer at ${row}`);
+    }
+
+    await player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
+    await player.pointerTo(handleTop);
+    await player.frames(3);
+    await page.keyboard.down('x');
+    await player.frames(3);
+    await player.pointerTo(handleBottom);
+    // 211 pixels of air are 42 %.
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
+    await page.keyboard.up('x');
+    const before = await readScreen(page);
+    await page.keyboard.press('z');
+    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+
+    await page.keyboard.press('Escape');
+    const all = await titles();
+    await player.waitForScreen((s) => sameImage(s, all[title]), 'the same title again after Esc');
+  },
+
+  // Esc on the title: the farewell, then the closed shop; a click opens it
+  // again, and after a second farewell Space does.
+  async farewell(browser, url) {
+    const { page, player } = await openGame(browser, url);
+    for (const reopen of ['click', 'Space']) {
+      const released = Date.now();
+      await page.keyboard.press('Escape');
+      await player.waitForScreen((s) => !allBlack(s) && anyPixel(s, { left: 0, top: 0, right: 95, bottom: 15 }, colour.white) &&
+        !playField(s), 'the farewell');
+      check((await whichTitle(await readScreen(page))) < 0, 'the title stayed');
+      for (const until = Date.now() + 6000; !(await closedShown(page)) && Date.now() < until;) await page.waitForTimeout(50);
+      need(await closedShown(page), 'the shop never closed');
+      check(Date.now() - released > 2000, `the shop closed ${Date.now() - released} ms after Esc`);
+      check(allBlack(await readScreen(page)), 'the picture was not cleared when the shop closed');
+      const shown = await page.evaluate(() => [...document.querySelectorAll('#closed p')].map((p) => p.textContent));
+      check(shown.join('|') === [words.en.closedSign, words.en.closedLine, words.en.reopenLine].join('|'),
+        `the closed shop says ${shown}`);
+      if (reopen === 'Space') await page.keyboard.press('Space');
+      else await page.mouse.click(20, 20);
+      await freshTitle(player, `a fresh title after ${reopen}`);
+      check(!(await closedShown(page)), 'the closed sign stayed');
+    }
+  },
+};
+
+// ------------------------------------------------------------------- main
+
+const [engineName, caseName] = process.argv.slice(2);
+if (!engines[engineName]) {
+  console.error(`no engine ${engineName}; the engines are ${Object.keys(engines).join(', ')}`);
+  process.exit(2);
+}
+let server;
+let browser;
+await runCase(cases, caseName, `web-${engineName}-${caseName}`,
+  async () => {
+    server = await serveSite(site);
+    browser = await engines[engineName]();
+    return [browser, server.url];
+  },
+  async () => {
+    const problems = [];
+    for (const page of browser ? browser.pages : []) {
+      await page.waitForTimeout(100);
+      await checkLoaded(page, 'at the end').catch((error) => problems.push(`the page at the end: ${error.message}`));
+      problems.push(...page.problems);
+    }
+    if (browser) await browser.close();
+    if (server) {
+      await server.close();
+      problems.push(...server.missing.map((p) => `not found: ${p}`));
+    }
+    return problems;
+  });
