@@ -1,9 +1,10 @@
+#include "platform/desktop/x11/x11_pointer.h"
+
 #include <X11/extensions/XInput2.h>
 
 #include <initializer_list>
 
 #include "platform/desktop/x11/x11_handles.h"
-#include "platform/desktop/x11/x11_pointer.h"
 
 namespace pompel {
 

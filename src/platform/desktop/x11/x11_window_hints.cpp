@@ -1,7 +1,8 @@
+#include "platform/desktop/x11/x11_window_hints.h"
+
 #include <X11/Xatom.h>
 
 #include "platform/desktop/x11/x11_handles.h"
-#include "platform/desktop/x11/x11_window_hints.h"
 
 namespace pompel {
 
