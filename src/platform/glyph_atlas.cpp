@@ -13,6 +13,9 @@ constexpr std::array<std::uint8_t, 4> magic = {'P', 'G', 'L', 'A'};
 
 std::size_t mask_bytes(std::size_t width, std::size_t height) { return (width * height + 7) / 8; }
 
+// A glyph's record before its mask: unit, left, top, advance, width, height.
+constexpr std::size_t glyph_record_bytes = 6 * 2;
+
 class Writer {
 public:
     void u8(int v) { bytes_.push_back(static_cast<std::uint8_t>(v)); }
@@ -166,8 +169,11 @@ std::optional<AtlasGlyphSource> AtlasGlyphSource::parse(std::span<const std::uin
                                  atlas.faces_.back().lines == face.lines);
         if (!sane || !in_order || !same_lines) return std::nullopt;
 
-        face.chars.reserve(static_cast<std::size_t>(glyph_count));
-        face.glyphs.reserve(static_cast<std::size_t>(glyph_count));
+        // The count is the file's word: reserve only what the bytes left can
+        // hold, so that a short file cannot claim megabytes.
+        const std::size_t room = std::min(static_cast<std::size_t>(glyph_count), in.left() / glyph_record_bytes);
+        face.chars.reserve(room);
+        face.glyphs.reserve(room);
         for (int j = 0; j < glyph_count && in.ok(); ++j) {
             const auto ch = static_cast<char16_t>(in.u16());
             Glyph g;
