@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/pixel_loops.h"
+
 namespace pompel {
 
 namespace {
@@ -192,7 +194,7 @@ std::optional<AtlasGlyphSource> AtlasGlyphSource::parse(std::span<const std::uin
             const auto packed = in.take(mask_bytes(w, h));
             if (!in.ok()) break;
             g.mask.resize(w * h);
-            for (std::size_t k = 0; k < g.mask.size(); ++k) g.mask[k] = static_cast<std::uint8_t>((unsigned{packed[k / 8]} >> (k % 8)) & 1u);
+            unpack_bits(packed, g.mask);
             face.chars.push_back(ch);
             face.glyphs.push_back(std::move(g));
         }

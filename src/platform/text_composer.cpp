@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/pixel_loops.h"
+
 namespace pompel {
 
 namespace {
@@ -70,32 +72,12 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
         const Glyph& g = *asked;
         const long x0 = x_start + p.pen + g.left;
         const long y0 = y_start + g.top;
-        for (long gy = 0; gy < g.height; ++gy) {
-            const std::uint8_t* src = g.mask.data() + gy * g.width;
-            std::uint8_t* dst = image.mask.data() + (y0 + gy) * image.width + x0;
-            for (long gx = 0; gx < g.width; ++gx) dst[gx] |= src[gx];
-        }
+        or_rows(image.mask.data() + y0 * image.width + x0, image.width, g.mask.data(), g.width, g.width, g.height);
     }
     if (underline) draw_line(image, y_start + lines.underline_top, lines.thickness);
     if (strikethru) draw_line(image, y_start + lines.strikethrough_top, lines.thickness);
     find_ink_runs(image);
     return image;
-}
-
-void find_ink_runs(TextImage& image) {
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.mask.data() + static_cast<std::ptrdiff_t>(y) * image.width;
-        int x = 0;
-        while (x < image.width) {
-            if (!row[x]) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width && row[x]) ++x;
-            image.runs.push_back({y, start, x - start});
-        }
-    }
 }
 
 std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {

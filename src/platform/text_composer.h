@@ -36,7 +36,7 @@ struct TextImage {
     bool operator==(const TextImage&) const = default;
 };
 
-// Fills the image's runs from its mask.
+// Fills the image's runs from its mask (in pixel_loops.cpp).
 void find_ink_runs(TextImage& image);
 
 // The text at a size in points and style bits (all four), from the
