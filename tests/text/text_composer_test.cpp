@@ -101,6 +101,80 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"NothingWideNoLine", u"00", style_underline | style_strikethru, {}}),
     [](const ::testing::TestParamInfo<ComposeCase>& param_info) { return param_info.param.name; });
 
+// The part of an image inside a rectangle, cut by hand.
+TextImage cropped(const TextImage& whole, int left, int top, int width, int height) {
+    TextImage part{width, height, {}, {}};
+    for (int y = top; y < top + height; ++y) {
+        const auto row = whole.mask.begin() + y * whole.width + left;
+        part.mask.insert(part.mask.end(), row, row + width);
+    }
+    find_ink_runs(part);
+    return part;
+}
+
+struct WindowCase {
+    std::string name;
+    int style;
+    TextWindow window;
+    int left, top, width, height;  // the part that lies in it
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class ComposeInAWindow : public ::testing::TestWithParam<WindowCase> {};
+
+// "ja" is 7 x 6: 'j' reaches two left of the pen and has a pixel in its
+// top-left corner, 'a' is a 2 x 2 block.
+TEST_P(ComposeInAWindow, GivesTheWholeTextsPixelsThere) {
+    TinyFace face;
+    const WindowCase& c = GetParam();
+    const TextImage whole = compose_text(face, 9, c.style, u"ja");
+    const TextPart part = compose_text_part(face, 9, c.style, u"ja", c.window);
+    EXPECT_EQ(part.text_width, 7);
+    EXPECT_EQ(part.text_height, 6);
+    if (c.width == 0 || c.height == 0) {
+        EXPECT_EQ(part.image, TextImage{}) << "none of the text lies in the window";
+        return;
+    }
+    EXPECT_EQ(part.left, c.left);
+    EXPECT_EQ(part.top, c.top);
+    EXPECT_EQ(part.image, cropped(whole, c.left, c.top, c.width, c.height));
+}
+
+constexpr std::int64_t far = std::int64_t{1} << 40;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextComposer, ComposeInAWindow,
+    ::testing::Values(
+        WindowCase{"Everything", 0, whole_text, 0, 0, 7, 6},
+        WindowCase{"FarBeyondEverySide", 0, {-far, -far, far, far}, 0, 0, 7, 6},
+        WindowCase{"Inside", 0, {1, 1, 6, 4}, 1, 1, 5, 3},
+        WindowCase{"OverTheTopLeft", 0, {-3, -2, 5, 2}, 0, 0, 5, 2},
+        WindowCase{"OverTheBottomRight", 0, {4, 1, 100, 100}, 4, 1, 3, 5},
+        WindowCase{"OneColumn", 0, {4, 0, 5, 6}, 4, 0, 1, 6},
+        WindowCase{"TheUnderlineAndBelow", style_underline, {0, 5, 7, 9}, 0, 5, 7, 1},
+        WindowCase{"TheStrikethroughAlone", style_strikethru, {-9, 3, 9, 4}, 0, 3, 7, 1},
+        WindowCase{"RightOfTheText", 0, {7, 0, 20, 6}, 0, 0, 0, 0},
+        WindowCase{"BelowTheText", style_underline, {0, 6, 7, 9}, 0, 0, 0, 0},
+        WindowCase{"LeftOfTheText", 0, {-far, 0, 0, 6}, 0, 0, 0, 0},
+        WindowCase{"Inverted", 0, {5, 4, 2, 1}, 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<WindowCase>& param_info) { return param_info.param.name; });
+
+TEST(TextComposer, KeepsAPartForTheWindowsItCovers) {
+    TinyFace face;
+    TextComposer composer(face);
+    const TextPart left_half = composer.render(9, 0, u"ja", {0, 0, 4, 6});
+    EXPECT_EQ(left_half, compose_text_part(face, 9, 0, u"ja", {0, 0, 4, 6}));
+    const int calls = face.calls;
+    EXPECT_EQ(composer.render(9, 0, u"ja", {1, 1, 3, 5}), left_half) << "a window inside the kept part";
+    EXPECT_EQ(composer.render(9, 0, u"ja", {9, 0, 12, 6}), left_half) << "a window with none of the text";
+    EXPECT_EQ(face.calls, calls) << "neither is composed again";
+
+    // A window reaching beyond the kept part is composed for itself.
+    EXPECT_EQ(composer.render(9, 0, u"ja", {2, 0, 7, 6}), compose_text_part(face, 9, 0, u"ja", {2, 0, 7, 6}));
+    EXPECT_EQ(composer.render(9, 0, u"ja"), compose_text_part(face, 9, 0, u"ja", whole_text));
+}
+
 TEST(TextComposer, ASizeWithoutAFaceDrawsNothing) {
     TinyFace face;
     EXPECT_EQ(compose_text(face, 12, 0, u"aa"), TextImage{});
@@ -109,7 +183,7 @@ TEST(TextComposer, ASizeWithoutAFaceDrawsNothing) {
 TEST(TextComposer, KeepsComposedTextsAndAsksNoGlyphAgain) {
     TinyFace face;
     TextComposer composer(face);
-    const TextImage first = composer.render(9, 0, u"aja");
+    const TextPart first = composer.render(9, 0, u"aja");
     const int calls = face.calls;
     EXPECT_EQ(composer.render(9, 0, u"aja"), first);
     EXPECT_EQ(face.calls, calls) << "a kept text is not composed again";
