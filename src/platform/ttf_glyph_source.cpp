@@ -64,6 +64,7 @@ TtfGlyphSource::~TtfGlyphSource() {
 TtfGlyphSource::Face& TtfGlyphSource::face(int size_pt) {
     auto found = faces_.find(size_pt);
     if (found != faces_.end()) return *found->second;
+    if (faces_.size() >= max_open_faces) faces_.clear();
     auto face = std::make_unique<Face>();
     // One open face per size: TTF_SetFontSize would fall back to 72 dpi.
     face->font = TTF_OpenFontDPI(font_path_.c_str(), size_pt, dpi, dpi);
