@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/pixel_loops.h"
@@ -76,7 +77,7 @@ TextPart compose_text_part(GlyphSource& glyphs, int size_pt, int style, std::u16
     long min_y = 0;
     long max_y = glyphs.line_height(size_pt);
     for (const char16_t ch : text) {
-        const Glyph* g = glyphs.glyph(size_pt, glyph_style, ch);
+        const std::optional<GlyphBox> g = glyphs.box(size_pt, glyph_style, ch);
         if (!g) continue;
         placed.push_back({ch, pen + g->left, g->top, g->width, g->height});
         min_x = std::min(min_x, pen + g->left);
@@ -119,8 +120,7 @@ TextPart compose_text_part(GlyphSource& glyphs, int size_pt, int style, std::u16
         const long to_x = std::min(p.width, image.width - x0);
         const long to_y = std::min(p.height, image.height - y0);
         if (from_x >= to_x || from_y >= to_y) continue;
-        // A glyph need only live until the source's next call: each is
-        // asked for again as it is painted.
+        // Only a glyph that lands in the part is asked for, as it is painted.
         const Glyph* g = glyphs.glyph(size_pt, glyph_style, p.ch);
         if (!g || g->width != p.width || g->height != p.height) continue;  // not the glyph it was
         or_rows(image.mask.data() + (y0 + from_y) * image.width + (x0 + from_x), image.width,

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
 
     // A surrogate unit has no character of its own: it gets U+FFFD's glyph.
     const Glyph* glyph(int size_pt, int style, char16_t ch) override;
+    // Measured by SDL_ttf without rendering, and kept.
+    std::optional<GlyphBox> box(int size_pt, int style, char16_t ch) override;
     int line_height(int size_pt) override;
     TextLines text_lines(int size_pt) override;
 
@@ -51,6 +54,7 @@ private:
     std::string font_path_;
     std::map<int, std::unique_ptr<Face>> faces_;  // by size, at most max_open_faces
     GlyphCache glyphs_;
+    BoxCache boxes_;  // of glyphs measured and not rendered
 };
 
 }  // namespace pompel

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,16 @@ public:
         scratch_ = found->second;
         return &scratch_;
     }
+    std::optional<GlyphBox> box(int size_pt, int style, char16_t ch) override {
+        ++boxes;
+        const auto found = glyphs_.find(ch);
+        if (size_pt != 9 || style != 0 || found == glyphs_.end()) return std::nullopt;
+        return box_of(found->second);
+    }
     int line_height(int size_pt) override { return size_pt == 9 ? 6 : 0; }
     TextLines text_lines(int) override { return {5, 3, 1}; }
-    int calls = 0;
+    int calls = 0;  // glyphs asked for
+    int boxes = 0;  // boxes asked for
 
 private:
     std::map<char16_t, Glyph> glyphs_;
@@ -160,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Inverted", 0, {5, 4, 2, 1}, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<WindowCase>& param_info) { return param_info.param.name; });
 
+TEST(TextComposer, AsksOnlyForTheGlyphsThatLandInTheWindow) {
+    TinyFace face;
+    // "aaaa": blocks at columns 0, 3, 6 and 9; the window holds the second.
+    const TextPart part = compose_text_part(face, 9, 0, u"aaaa", {3, 0, 5, 6});
+    EXPECT_EQ(part.image.runs, (std::vector<InkRun>{{0, 0, 2}, {1, 0, 2}}));
+    EXPECT_EQ(face.boxes, 4) << "every glyph's box lays the text out";
+    EXPECT_EQ(face.calls, 1) << "one glyph lands";
+}
+
 TEST(TextComposer, KeepsAPartForTheWindowsItCovers) {
     TinyFace face;
     TextComposer composer(face);
@@ -185,8 +202,10 @@ TEST(TextComposer, KeepsComposedTextsAndAsksNoGlyphAgain) {
     TextComposer composer(face);
     const TextPart first = composer.render(9, 0, u"aja");
     const int calls = face.calls;
+    const int boxes = face.boxes;
     EXPECT_EQ(composer.render(9, 0, u"aja"), first);
     EXPECT_EQ(face.calls, calls) << "a kept text is not composed again";
+    EXPECT_EQ(face.boxes, boxes) << "nor laid out again";
     EXPECT_NE(composer.render(9, style_underline, u"aja"), first) << "kept by style too";
 }
 
@@ -203,6 +222,20 @@ TEST(GlyphCache, StartsAfreshWhenFull) {
     EXPECT_EQ(cache.find(9, 0, u'b'), nullptr);
     ASSERT_EQ(cache.find(9, 0, u'c'), c);
     EXPECT_EQ(c->advance, 3);
+}
+
+TEST(BoxCache, StartsAfreshWhenFull) {
+    BoxCache cache;
+    const auto character = [](std::size_t i) { return static_cast<char16_t>(i % 0x10000); };
+    for (std::size_t i = 0; i < BoxCache::count_limit; ++i)
+        cache.keep(9 + static_cast<int>(i / 0x10000), 0, character(i), GlyphBox{0, 0, static_cast<int>(i % 7), 1, 1});
+    ASSERT_NE(cache.find(9, 0, u'a'), nullptr);
+    EXPECT_EQ(cache.find(9, 0, u'a')->advance, int(u'a' % 7));
+    EXPECT_EQ(cache.find(9, style_bold, u'a'), nullptr) << "kept by style";
+    cache.keep(300, 0, u'z', GlyphBox{0, 0, 12, 1, 1});  // one more than it holds
+    EXPECT_EQ(cache.find(9, 0, u'a'), nullptr);
+    ASSERT_NE(cache.find(300, 0, u'z'), nullptr);
+    EXPECT_EQ(cache.find(300, 0, u'z')->advance, 12);
 }
 
 }  // namespace
