@@ -147,10 +147,6 @@ const TextPart& TextComposer::render(int size_pt, int style, std::u16string_view
     }
 
     TextPart part = compose_text_part(glyphs_, size_pt, style, text, window);
-    if (part.image.mask.size() > cache_byte_limit / 4) {
-        uncached_ = std::move(part);
-        return uncached_;
-    }
     if (cache_.size() >= cache_limit || cache_bytes_ + part.image.mask.size() > cache_byte_limit) {
         cache_.clear();
         cache_bytes_ = 0;
