@@ -138,20 +138,30 @@ std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {
            (static_cast<std::size_t>(k.style) << 1);
 }
 
+namespace {
+
+// What a kept part holds: its mask and its runs, which for a striped text
+// take several times the mask's bytes.
+std::size_t bytes_of(const TextPart& part) {
+    return part.image.mask.size() + part.image.runs.size() * sizeof(InkRun);
+}
+
+}  // namespace
+
 const TextPart& TextComposer::render(int size_pt, int style, std::u16string_view text, const TextWindow& window) {
     Key key{size_pt, style, std::u16string(text)};
     if (auto hit = cache_.find(key); hit != cache_.end()) {
         if (covers(hit->second, window)) return hit->second;
-        cache_bytes_ -= hit->second.image.mask.size();
+        cache_bytes_ -= bytes_of(hit->second);
         cache_.erase(hit);
     }
 
     TextPart part = compose_text_part(glyphs_, size_pt, style, text, window);
-    if (cache_.size() >= cache_limit || cache_bytes_ + part.image.mask.size() > cache_byte_limit) {
+    if (cache_.size() >= cache_limit || cache_bytes_ + bytes_of(part) > cache_byte_limit) {
         cache_.clear();
         cache_bytes_ = 0;
     }
-    cache_bytes_ += part.image.mask.size();
+    cache_bytes_ += bytes_of(part);
     return cache_.emplace(std::move(key), std::move(part)).first->second;
 }
 

@@ -93,10 +93,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const noexcept;
     };
-    // Bounded in entries and in mask bytes, so that no sequence of texts can
-    // grow it without end: when the next part would pass a limit, it starts
-    // afresh with that part, which the window bounds (Print's, by the
-    // image's 108,544 pixels). A whole frame's texts take a few tens of KB.
+    // Bounded in entries and in the bytes of masks and runs, so that no
+    // sequence of texts can grow it without end: when the next part would
+    // pass a limit, it starts afresh with that part, which the window
+    // bounds (Print's, by the image's 108,544 pixels). A whole frame's
+    // texts take a few tens of KB.
     static constexpr std::size_t cache_limit = 512;
     static constexpr std::size_t cache_byte_limit = std::size_t{8} << 20;
 
