@@ -19,9 +19,13 @@ rm -rf "$corpus"
 mkdir -p "$corpus" "$findings"
 cp "$root"/fuzz/corpus/* "$corpus"/
 
-# Leaks are the soak test's business; here a finding is a crash, a sanitizer
-# report, an input slower than 10 s or an allocation beyond 512 MB.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# Leaks are the soak test's business: the glyph and text caches keep what
+# they make on purpose, and leak checks had libFuzzer run inputs again for
+# them. A smaller quarantine than AddressSanitizer's 256 MB still catches a
+# use after free within an input, and keeps the fuzzer's memory near what
+# the game's is. A finding is a crash, a sanitizer report, an input slower
+# than 10 s or an allocation beyond 512 MB.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:quarantine_size_mb=16}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 exec "$build/fuzz/pompel-fuzz-markup" "$corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 \
