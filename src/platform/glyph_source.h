@@ -56,8 +56,8 @@ public:
     virtual ~GlyphSource() = default;
     // The glyph of one UTF-16 unit at a size in points (96 dpi) and glyph
     // style bits (glyph_styles only), or null where the source has none.
-    // The glyph stays valid until the next call of glyph() on the source;
-    // the same question always gets the same glyph.
+    // The glyph stays valid until the next call of glyph() or box() on the
+    // source; the same question always gets the same glyph.
     virtual const Glyph* glyph(int size_pt, int style, char16_t ch) = 0;
     // The same glyph's box, or nothing where glyph() gives null. A text is
     // laid out from every glyph's box and painted from the glyphs that land
