@@ -348,6 +348,25 @@ const cases = {
 
     await run.takeOver();
   },
+
+  // The same take-over while the page asks for one of its files every few
+  // milliseconds, as the browser may fetch the page's icon just then: a
+  // request that starts the old build's worker again keeps the new build
+  // waiting in Chromium, and the page must neither load again before the
+  // new build serves it nor stay with the old one.
+  async update_busy(browser, server) {
+    const run = await updateRun(browser, server);
+    server.serveFrom(run.builds.second);
+    // A page of the kept build, for the new one to wait for.
+    await run.reload('the page while the new build is served');
+    check((await run.onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
+    const whole = await run.update('the update to the new build');
+    need(whole.waiting, `the new build is not waiting: ${JSON.stringify(whole)}`);
+    await run.step('adding the requests to the page', run.page.addInitScript(requestsWhileLoading));
+    await run.takeOver();
+    // Those the page's own reload cuts short.
+    expected(run.page, /^request failed: .*\?while-loading$/);
+  },
 };
 
 // How long one step of an update case may take, beyond the waits of its own.
@@ -390,6 +409,9 @@ async function updateRun(browser, server) {
       await run.onScreen('the second build');
       const kept = await run.cachedBuilds();
       check(kept.length === 1 && kept[0].name.endsWith(workerList(builds.second).version), `the caches after the update: ${kept.map((c) => c.name)}`);
+      // The hidden frames that hurry the new build along are given up when
+      // the page loads again, or for the next one.
+      expected(page, /^request failed: .*\/pompel-32\.png\?take-over$/);
       for (const dir of Object.values(builds)) fs.rmSync(dir, { recursive: true, force: true });
     },
   };
@@ -397,6 +419,18 @@ async function updateRun(browser, server) {
   check((await run.onScreen('the first build')) === 'first first', 'the first visit is not the first build');
   await step('waiting for the service worker', workerReady(page), 10000 + stepMs);
   return run;
+}
+
+// In each document the page loads (not in its frames): its icon fetched
+// every 5 ms for the first 1.5 s, as the browser may fetch it while the page
+// loads. The query marks them; the worker serves them as the icon.
+function requestsWhileLoading() {
+  if (window !== window.top) return;
+  addEventListener('DOMContentLoaded', () => {
+    for (let at = 0; at < 1500; at += 5) {
+      setTimeout(() => fetch('pompel-32.png?while-loading').catch(() => {}), at);
+    }
+  });
 }
 
 // A copy of the site marked as a build of its own: index.html carries the
