@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/beep_tone.h"
+#include "platform/web/canvas_pixels.h"
 #include "platform/random_unit.h"
 
 namespace pompel {
@@ -26,7 +27,7 @@ std::size_t index_of(PolledKey key) { return key == PolledKey::grip ? 0 : 1; }
 }  // namespace
 
 WebPlatform::WebPlatform(GlyphSource& glyphs)
-    : surface_(glyphs), rgba_(static_cast<std::size_t>(Surface::width * Surface::height * 4), 0) {}
+    : surface_(glyphs), rgba_(static_cast<std::size_t>(Surface::width * Surface::height), 0) {}
 
 void WebPlatform::set_caption(const std::string& utf8) { page::pompel_set_title(utf8.data(), utf8.size()); }
 
@@ -104,15 +105,8 @@ bool WebPlatform::deliver_queued() {
 void WebPlatform::present() {
     if (!shown_) return;
     if (presented_once_ && surface_.version() == presented_version_) return;
-    const std::uint32_t* pixels = surface_.pixels();
-    for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
-        const std::uint32_t p = pixels[i];
-        rgba_[4 * i + 0] = static_cast<std::uint8_t>(p >> 16);
-        rgba_[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-        rgba_[4 * i + 2] = static_cast<std::uint8_t>(p);
-        rgba_[4 * i + 3] = 0xFF;
-    }
-    page::pompel_present(rgba_.data(), Surface::width, Surface::height);
+    to_canvas_pixels(surface_.pixels(), rgba_.data(), rgba_.size());
+    page::pompel_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), Surface::width, Surface::height);
     presented_version_ = surface_.version();
     presented_once_ = true;
 }

@@ -53,7 +53,7 @@ private:
     std::array<bool, 2> pressed_since_poll_{};
     std::uint64_t presented_version_ = 0;
     bool presented_once_ = false;
-    std::vector<std::uint8_t> rgba_;  // the image as the canvas takes it
+    std::vector<std::uint32_t> rgba_;  // the image as the canvas takes it, a word a pixel
     std::mt19937 random_;
 };
 

@@ -1,0 +1,43 @@
+// The browser's copy of the image: each pixel's bytes in memory are red,
+// green, blue and an opaque alpha, as a canvas's ImageData wants them.
+// WebAssembly's memory is little-endian, as this test's machine must be.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "image/colour.h"
+#include "platform/web/canvas_pixels.h"
+
+namespace pompel {
+namespace {
+
+TEST(CanvasPixels, AreRedGreenBlueOpaqueInMemory) {
+    static_assert(std::endian::native == std::endian::little, "the bytes are checked as WebAssembly lays them out");
+    struct Case {
+        std::uint32_t argb;
+        std::array<std::uint8_t, 4> bytes;
+    };
+    const Case cases[] = {
+        {palette_colour(12).argb(), {255, 0, 0, 255}},   // red
+        {palette_colour(10).argb(), {0, 255, 0, 255}},   // green
+        {palette_colour(9).argb(), {0, 0, 255, 255}},    // blue
+        {Colour{1, 2, 3}.argb(), {1, 2, 3, 255}},         // every channel in its place
+        {0x00A0B0C0u, {0xA0, 0xB0, 0xC0, 255}},           // opaque whatever the alpha byte held
+    };
+    std::vector<std::uint32_t> image;
+    for (const Case& c : cases) image.push_back(c.argb);
+    std::vector<std::uint32_t> canvas(image.size());
+    to_canvas_pixels(image.data(), canvas.data(), image.size());
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        std::array<std::uint8_t, 4> bytes{};
+        std::memcpy(bytes.data(), &canvas[i], 4);
+        EXPECT_EQ(bytes, cases[i].bytes) << "pixel " << std::hex << cases[i].argb;
+    }
+}
+
+}  // namespace
+}  // namespace pompel
