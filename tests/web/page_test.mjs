@@ -155,6 +155,23 @@ const cases = {
     check((await page.getAttribute('html', 'lang')) === 'en', 'the page is not marked English');
     check(await page.isHidden('#keys'), 'the touch keys show without a touch screen');
 
+    // The load in one round: the module and the atlas asked for by the
+    // page's own preloads, each once (a preload that asks another way than
+    // the script's fetch is fetched again); every script the page runs
+    // named by a modulepreload, none found only as its importer runs.
+    const load = await page.evaluate(() => ({
+      resources: performance.getEntriesByType('resource').map((e) => ({ file: new URL(e.name).pathname.slice(1), by: e.initiatorType })),
+      preloaded: [...document.querySelectorAll('link[rel="modulepreload"]')].map((l) => new URL(l.href).pathname.slice(1)),
+    }));
+    for (const file of ['pompel.wasm', 'glyphs.atlas']) {
+      const fetches = load.resources.filter((r) => r.file === file);
+      check(fetches.length === 1 && fetches[0].by === 'link', `${file} was fetched as ${JSON.stringify(fetches)}`);
+    }
+    const scripts = load.resources.filter((r) => r.file.endsWith('.js')).map((r) => r.file);
+    check(scripts.length === new Set(scripts).size, `a script was fetched twice: ${scripts}`);
+    const unlisted = scripts.filter((file) => !load.preloaded.includes(file));
+    check(unlisted.length === 0, `scripts without a modulepreload: ${unlisted}`);
+
     const icons = await page.$$eval('link[rel~="icon"]', (all) => all.map((l) => ({ href: l.href, sizes: l.sizes.value })));
     check(icons.length > 0, 'no icon');
     const pngs = {};
