@@ -84,7 +84,7 @@ export class Input {
       button.addEventListener('pointerdown', (e) => {
         e.preventDefault();
         button.setPointerCapture(e.pointerId);
-        this.speaker.unlock();
+        this.speaker.unlock(code);
         if (button.classList.contains('down')) return;
         button.classList.add('down');
         this.press(code);
@@ -111,7 +111,7 @@ export class Input {
       this.release(code);
       return;
     }
-    this.speaker.unlock();
+    this.speaker.unlock(code);
     if (!event.repeat) this.press(code);
   }
 
