@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,14 +11,20 @@ namespace pompel::e2e {
 
 namespace {
 
-// A number field of /proc/<pid>/status; the memory fields are in kB.
-double status_number(pid_t pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A number field of a status file under /proc; the memory fields are in kB.
+double status_number(const std::string& path, const std::string& field) {
+    std::ifstream status(path);
     std::string line;
     while (std::getline(status, line))
         if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
     return 0;
 }
+
+double status_number(pid_t pid, const std::string& field) {
+    return status_number("/proc/" + std::to_string(pid) + "/status", field);
+}
+
+std::string tasks_of(pid_t pid) { return "/proc/" + std::to_string(pid) + "/task"; }
 
 }  // namespace
 
@@ -43,6 +50,18 @@ double resident_mb(pid_t pid) { return status_number(pid, "VmRSS") / 1024.0; }
 double peak_resident_mb(pid_t pid) { return status_number(pid, "VmHWM") / 1024.0; }
 long long voluntary_switches(pid_t pid) {
     return static_cast<long long>(status_number(pid, "voluntary_ctxt_switches"));
+}
+
+std::map<pid_t, long long> switches_by_thread(pid_t pid) {
+    std::map<pid_t, long long> switches;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks_of(pid), error)) {
+        const std::string status = (task.path() / "status").string();
+        const double n = status_number(status, "voluntary_ctxt_switches") +
+                         status_number(status, "nonvoluntary_ctxt_switches");
+        switches[static_cast<pid_t>(std::stol(task.path().filename().string()))] = static_cast<long long>(n);
+    }
+    return switches;
 }
 
 }  // namespace pompel::e2e
