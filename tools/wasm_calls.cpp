@@ -230,7 +230,7 @@ CallGraph read_call_graph(std::span<const std::uint8_t> module) {
     if (!std::equal(header.begin(), header.end(), magic_and_version)) throw ReadError("not a WebAssembly module");
 
     CallGraph g;
-    std::map<std::vector<std::uint8_t>, std::uint32_t> canonical;  // a type's bytes to its first index
+    std::map<std::string, std::uint32_t> canonical;  // a type's bytes to its first index
     std::size_t imported = 0;
     std::size_t bodies = 0;
     while (!r.done()) {
@@ -240,12 +240,12 @@ CallGraph read_call_graph(std::span<const std::uint8_t> module) {
             case type_section:
                 for (std::uint32_t n = s.u32(); n > 0; --n) {
                     if (s.byte() != 0x60) throw ReadError("a type is not a function type");
-                    std::vector<std::uint8_t> bytes;
+                    std::string bytes;
                     for (int list = 0; list < 2; ++list) {  // parameters, then results
                         const std::uint32_t count = s.u32();
                         const auto types = s.take(count);
-                        bytes.push_back(static_cast<std::uint8_t>(count));
-                        bytes.insert(bytes.end(), types.begin(), types.end());
+                        bytes += std::to_string(count) + ':';
+                        bytes.append(types.begin(), types.end());
                     }
                     const auto index = static_cast<std::uint32_t>(g.signatures.size());
                     g.signatures.push_back(canonical.emplace(bytes, index).first->second);
