@@ -1,6 +1,7 @@
 #include "image/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -9,9 +10,12 @@
 
 namespace pompel {
 
+static_assert(Surface::width <= InkMap::max_width && Surface::width % InkMap::block_width == 0);
+
 Surface::Surface(GlyphSource& glyphs)
     : composer_(glyphs),
-      pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()) {}
+      pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()),
+      ink_{Colour{}.argb(), std::vector<std::uint16_t>(height, 0)} {}
 
 std::uint32_t Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -88,6 +92,7 @@ void walk_quarter_ellipse(double rx, double ry, Visit visit) {
 void Surface::plot(long x, long y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = argb;
+    ink_.mark(y, x);
 }
 
 // Both corners inclusive, in either order, clipped to the image.
@@ -100,11 +105,26 @@ void Surface::fill_rect(long x1, long y1, long x2, long y2, std::uint32_t argb) 
     for (long y = top; y <= bottom; ++y) {
         auto row = pixels_.begin() + y * width;
         std::fill(row + left, row + right + 1, argb);
+        ink_.mark(y, left, right);
     }
 }
 
 void Surface::Cls() {
-    std::fill(pixels_.begin(), pixels_.end(), BackColor.argb());
+    const std::uint32_t back = BackColor.argb();
+    if (back != ink_.cleared) {
+        std::fill(pixels_.begin(), pixels_.end(), back);
+    } else {
+        // The rest of the image still holds the colour: only what was drawn
+        // since the last Cls is filled again.
+        for (std::size_t y = 0; y < ink_.rows.size(); ++y) {
+            for (unsigned blocks = ink_.rows[y]; blocks != 0; blocks &= blocks - 1) {
+                const auto x = static_cast<std::size_t>(std::countr_zero(blocks) * InkMap::block_width);
+                const auto block = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width + x);
+                std::fill(block, block + InkMap::block_width, back);
+            }
+        }
+    }
+    ink_.clear(back);
     CurrentX = 0;
     CurrentY = 0;
     ++version_;
@@ -272,6 +292,7 @@ void Surface::Print(std::u16string_view text) {
         // Indexed from the row's start: the pen may lie left of the image.
         std::uint32_t* row = pixels_.data() + y * width;
         std::fill(row + x0, row + x1, ink);
+        ink_.mark(y, x0, x1 - 1);
     }
     CurrentX = static_cast<int>(std::clamp(left + image.width, long{INT32_MIN}, long{INT32_MAX}));
     ++version_;

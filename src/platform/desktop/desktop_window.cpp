@@ -101,7 +101,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     const std::uint32_t* pixels = surface.pixels();
     const std::vector<RowBand> bands =
         whole ? std::vector<RowBand>{{0, Surface::height}}
-                                  : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
+              : changed_rows({pixels, &surface.ink()}, {shown_.data(), &shown_ink_}, Surface::width, Surface::height);
     std::vector<SDL_Rect> sent;
     for (const RowBand& band : bands) {
         const std::size_t from = static_cast<std::size_t>(band.top) * Surface::width;
@@ -118,6 +118,8 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     }
     // A picture drawn again unchanged sends nothing at all.
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    // The rows not copied were equal already: what was shown is the image.
+    shown_ink_ = surface.ink();
     presented_version_ = surface.version();
     presented_once_ = true;
 }
