@@ -19,7 +19,7 @@ using e2e::elapsed_ms;
 using e2e::milliseconds;
 
 // How long the beeper keeps the device open from the start of a tone.
-constexpr milliseconds open_for(1000);
+constexpr milliseconds open_for(300);
 
 void print_row(const char* what, std::vector<double> v, const char* target) {
     if (v.empty()) return;

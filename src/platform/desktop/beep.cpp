@@ -12,9 +12,11 @@ namespace pompel {
 namespace {
 
 // The device stays open this long from the start of the last tone: the
-// tone and its tail, and then a while for a next beep that comes soon. A
-// shift's hand-backs come a second apart at the fastest.
-constexpr std::int64_t open_for_ms = 1000;
+// tone and its tail, and the device's buffers with room to spare. Opening
+// and closing again costs the process about 0.6 ms of CPU here (2 ms on
+// PulseAudio); each second the device stays open costs 1.6 ms (8 on
+// PulseAudio), so even with hand-backs a second apart it closes between.
+constexpr std::int64_t open_for_ms = 300;
 
 using Clock = std::chrono::steady_clock;
 
