@@ -1,6 +1,7 @@
 #include "image/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -139,17 +140,29 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
     const int hi = (w - 1) / 2;
     const double centre = (lo + hi) / 2.0;
     const double reach = (w / 2.0) * (w / 2.0);
-    // The pen's shape, worked out once for the segment rather than per point.
-    std::vector<std::pair<int, int>> pen;
+    // The pen's shape, worked out once for the segment rather than per
+    // point: a round pen covers one run of columns in each of its rows.
+    struct PenRow {
+        int dy, from, to;  // offsets from the point; columns from and to, both included
+    };
+    std::array<PenRow, max_draw_width> pen{};
+    int pen_rows = 0;
     for (int oy = lo; oy <= hi; ++oy) {
+        PenRow row{oy, hi + 1, lo - 1};
         for (int ox = lo; ox <= hi; ++ox) {
             const double dx = ox - centre;
             const double dy = oy - centre;
-            if (dx * dx + dy * dy <= reach) pen.emplace_back(ox, oy);
+            if (dx * dx + dy * dy > reach) continue;
+            row.from = std::min(row.from, ox);
+            row.to = std::max(row.to, ox);
         }
+        if (row.from <= row.to) pen[static_cast<std::size_t>(pen_rows++)] = row;
     }
     auto stamp = [&](long x, long y) {
-        for (const auto& [ox, oy] : pen) plot(x + ox, y + oy, argb);
+        for (int i = 0; i < pen_rows; ++i) {
+            const PenRow& r = pen[static_cast<std::size_t>(i)];
+            fill_rect(x + r.from, y + r.dy, x + r.to, y + r.dy, argb);
+        }
     };
 
     // A segment wholly beside the image and the pen's reach cannot touch it.
