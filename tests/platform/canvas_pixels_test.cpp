@@ -11,6 +11,7 @@
 
 #include "image/colour.h"
 #include "platform/web/canvas_pixels.h"
+#include "support/scripted_platform.h"
 
 namespace pompel {
 namespace {
@@ -36,6 +37,38 @@ TEST(CanvasPixels, AreRedGreenBlueOpaqueInMemory) {
         std::array<std::uint8_t, 4> bytes{};
         std::memcpy(bytes.data(), &canvas[i], 4);
         EXPECT_EQ(bytes, cases[i].bytes) << "pixel " << std::hex << cases[i].argb;
+    }
+}
+
+// The canvas's copy kept up to date a frame at a time, converting only
+// where either frame drew, ends up as a whole conversion would make it.
+TEST(CanvasPixels, UpdatesLeaveTheCopyAsAWholeConversionWould) {
+    using Frame = void (*)(Surface&);
+    const std::vector<std::pair<const char*, Frame>> frames = {
+        {"a first frame", [](Surface& s) { s.Line(10, 10, to(200, 100), palette_colour(12), Shape::filled_box); }},
+        {"the box moved: where it was is background again",
+         [](Surface& s) { s.Line(40, 300, step(30, 30), palette_colour(10), Shape::filled_box); }},
+        {"drawn over the right edge", [](Surface& s) { s.Line(250, 0, to(300, 423), palette_colour(9), Shape::filled_box); }},
+        {"nothing drawn", [](Surface&) {}},
+        {"cleared in another colour", [](Surface& s) {
+             s.BackColor = palette_colour(7);
+             s.Cls();
+             s.Line(0, 0, to(5, 5), palette_colour(0), Shape::box);
+         }},
+    };
+    Surface surface(testing::shared_glyphs());
+    constexpr std::size_t count = std::size_t{Surface::width} * Surface::height;
+    std::vector<std::uint32_t> kept(count);
+    to_canvas_pixels(surface.pixels(), kept.data(), count);
+    InkMap kept_ink = surface.ink();
+    for (const auto& [what, draw] : frames) {
+        surface.Cls();
+        draw(surface);
+        update_canvas_pixels(surface.pixels(), surface.ink(), kept_ink, kept.data(), Surface::width, Surface::height);
+        kept_ink = surface.ink();
+        std::vector<std::uint32_t> whole(count);
+        to_canvas_pixels(surface.pixels(), whole.data(), count);
+        EXPECT_TRUE(kept == whole) << "after " << what;
     }
 }
 

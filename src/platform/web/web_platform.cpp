@@ -105,7 +105,13 @@ bool WebPlatform::deliver_queued() {
 void WebPlatform::present() {
     if (!shown_) return;
     if (presented_once_ && surface_.version() == presented_version_) return;
-    to_canvas_pixels(surface_.pixels(), rgba_.data(), rgba_.size());
+    if (presented_once_) {
+        update_canvas_pixels(surface_.pixels(), surface_.ink(), converted_ink_, rgba_.data(), Surface::width,
+                             Surface::height);
+    } else {
+        to_canvas_pixels(surface_.pixels(), rgba_.data(), rgba_.size());
+    }
+    converted_ink_ = surface_.ink();
     page::pompel_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), Surface::width, Surface::height);
     presented_version_ = surface_.version();
     presented_once_ = true;

@@ -54,6 +54,7 @@ private:
     std::uint64_t presented_version_ = 0;
     bool presented_once_ = false;
     std::vector<std::uint32_t> rgba_;  // the image as the canvas takes it, a word a pixel
+    InkMap converted_ink_;             // the ink map of the image rgba_ holds
     std::mt19937 random_;
 };
 
