@@ -24,7 +24,7 @@ const roundsAt = process.argv.indexOf('--rounds');
 const rounds = roundsAt > 0 ? Number(process.argv[roundsAt + 1]) : quick ? 1 : 3;
 const site = process.env.POMPEL_SITE;
 const floorSite = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor');
-const loads = quick ? 2 : 5;  // first visits, a round, of each
+const loads = quick ? 2 : 7;  // first visits, a round, of each
 const shiftMs = quick ? 3000 : 55000;  // measured, within the shift's 60 s
 const idleMs = quick ? 1000 : 10000;
 
@@ -171,6 +171,8 @@ try {
   for (let round = 0; round < rounds; ++round) {
     const order = round % 2 === 0 ? ['game', 'floor'] : ['floor', 'game'];
     const browser = await launchBrowser();
+    // A browser just started is slow at its first pages, whatever they are.
+    for (const who of order) await firstVisit(browser, who === 'game' ? game.url : floor.url);
     for (let i = 0; i < loads; ++i) {
       for (const who of order) note(who, 'navigation', await firstVisit(browser, who === 'game' ? game.url : floor.url));
     }
@@ -197,10 +199,13 @@ row('navigation to the first picture, first visit', 'navigation', 'ms', 1);
 row('all browser processes over a shift', 'cpu', '%', 2);
 row('main thread per frame: script', 'script', 'ms', 2);
 row('main thread per frame: all tasks', 'task', 'ms', 2);
-row('frame period, median', 'period', 'ms', 1);
-row('frame period in whole ticks, median', 'tick', 'ms', 0);
+row('frame period (present to present), median', 'period', 'ms', 1);
+row('the same in whole ticks, median', 'tick', 'ms', 0);
 console.log('the game alone');
-console.log(`  ${'shortest frame period in whole ticks'.padEnd(44)} ${Math.min(...of.game.shortestTick)} ms (none under 67)`);
+// Between two presents: a frame is presented once drawn, so a frame drawn
+// faster than the one before comes sooner after it than 67 ms, though it
+// began more than 66 ms after it did, as the shared wait makes it.
+console.log(`  ${'shortest time between presents, whole ticks'.padEnd(44)} ${Math.min(...of.game.shortestTick)} ms`);
 console.log(`  ${'idle title, before the first key -> after a shift'.padEnd(44)} ${median(of.game.idleBefore).toFixed(2)} % -> ${median(of.game.idleAfter).toFixed(2)} % of a core`);
 
 // The site's bytes by file.
