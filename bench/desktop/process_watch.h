@@ -1,8 +1,9 @@
 #pragma once
-// What another process costs over a stretch of time: CPU, and how often its
-// threads woke up, counting the threads that came and went meanwhile (the
-// audio thread lives only while the device is open). Sampled: a thread that
-// ends takes the wake-ups since the last sample with it, so sample often.
+// What another process costs over a stretch of time: CPU time, to the
+// nanosecond as the scheduler counts it, and how often its threads woke up,
+// counting the threads that came and went meanwhile (the audio thread lives
+// only while the device is open). Sampled: a thread that ends takes what it
+// did since the last sample with it, so sample often.
 
 #include <sys/types.h>
 
@@ -15,36 +16,37 @@ namespace pompel::bench {
 
 class ProcessWatch {
 public:
-    explicit ProcessWatch(pid_t pid)
-        : pid_(pid), cpu_from_(e2e::cpu_ms(pid)), from_(e2e::Clock::now()), first_(e2e::switches_by_thread(pid)),
-          last_(first_) {}
+    explicit ProcessWatch(pid_t pid) : pid_(pid), from_(e2e::Clock::now()), first_(e2e::thread_counts(pid)), last_(first_) {}
 
     void sample() {
-        for (const auto& [thread, switches] : e2e::switches_by_thread(pid_)) last_[thread] = switches;
+        for (const auto& [thread, counts] : e2e::thread_counts(pid_)) last_[thread] = counts;
     }
 
     // Since the watch began; each samples first.
     double cpu_ms() {
         sample();
-        return e2e::cpu_ms(pid_) - cpu_from_;
+        return static_cast<double>(since(&e2e::ThreadCounts::run_ns)) / 1e6;
     }
-    double wall_ms() const { return e2e::elapsed_ms(from_); }
     long long wakeups() {
         sample();
+        return since(&e2e::ThreadCounts::switches);
+    }
+    double wall_ms() const { return e2e::elapsed_ms(from_); }
+
+private:
+    long long since(long long e2e::ThreadCounts::*count) const {
         long long n = 0;
-        for (const auto& [thread, switches] : last_) {
+        for (const auto& [thread, counts] : last_) {
             const auto first = first_.find(thread);
-            n += switches - (first == first_.end() ? 0 : first->second);
+            n += counts.*count - (first == first_.end() ? 0 : first->second.*count);
         }
         return n;
     }
 
-private:
     pid_t pid_;
-    double cpu_from_;
     e2e::Clock::time_point from_;
-    std::map<pid_t, long long> first_;
-    std::map<pid_t, long long> last_;
+    std::map<pid_t, e2e::ThreadCounts> first_;
+    std::map<pid_t, e2e::ThreadCounts> last_;
 };
 
 }  // namespace pompel::bench

@@ -8,6 +8,7 @@
 //
 //   pompel-bench-desktop [--rounds N]   the full run (about 3 minutes a round)
 //   pompel-bench-desktop --quick        a few seconds, to see that it still works
+//   pompel-bench-desktop --beeps        the beep's figures only, 20 beeps
 //
 // Start-up is measured on the game binary itself. The shift is played on
 // this program's own copy of the game, the desktop platform wrapped to time
@@ -261,7 +262,7 @@ GameRound play_the_game_round(const Settings& settings) {
 
     GameRound r;
     r.idle_before = idle_cost(pid, settings.idle);
-    r.threads_before = static_cast<int>(e2e::switches_by_thread(pid).size());
+    r.threads_before = static_cast<int>(e2e::thread_counts(pid).size());
     game.tap(Key::space);
     r.shift = play_shift(game, report.read_fd, settings);
     // Back to the title: by the banner's Space after a whole shift, by Esc
@@ -269,7 +270,7 @@ GameRound play_the_game_round(const Settings& settings) {
     game.tap(r.shift.frames >= 900 ? Key::space : Key::escape);
     std::this_thread::sleep_for(settings.rest);
     r.idle_after = idle_cost(pid, settings.idle);
-    r.threads_after = static_cast<int>(e2e::switches_by_thread(pid).size());
+    r.threads_after = static_cast<int>(e2e::thread_counts(pid).size());
     game.close();
     game.game().wait_exit(milliseconds(5000));
     return r;
@@ -317,13 +318,17 @@ int main(int argc, char** argv) {
         settings = {1, 1, milliseconds(1000), milliseconds(1500), 45};
     } else if (args.size() == 2 && args[0] == "--rounds" && std::atoi(args[1].c_str()) > 0) {
         settings.rounds = std::atoi(args[1].c_str());
-    } else if (!args.empty()) {
-        std::fprintf(stderr, "usage: pompel-bench-desktop [--quick | --rounds N]\n");
+    } else if (!args.empty() && args != std::vector<std::string>{"--beeps"}) {
+        std::fprintf(stderr, "usage: pompel-bench-desktop [--quick | --rounds N | --beeps]\n");
         return 2;
     }
     // The beep, here as in the game's sessions, through SDL's dummy driver
     // unless the environment names one.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (args.size() == 1 && args[0] == "--beeps") {
+        print_beep_figures(measure_beeps(20));
+        return 0;
+    }
     try {
         Pair cpu, wakeups, server, startup, period, tick_period, memory;
         std::vector<double> idle_before, idle_after, idle_wakeups_before, idle_wakeups_after, shortest_tick;

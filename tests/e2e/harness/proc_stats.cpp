@@ -52,16 +52,20 @@ long long voluntary_switches(pid_t pid) {
     return static_cast<long long>(status_number(pid, "voluntary_ctxt_switches"));
 }
 
-std::map<pid_t, long long> switches_by_thread(pid_t pid) {
-    std::map<pid_t, long long> switches;
+std::map<pid_t, ThreadCounts> thread_counts(pid_t pid) {
+    std::map<pid_t, ThreadCounts> counts;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(tasks_of(pid), error)) {
+        ThreadCounts c;
+        // schedstat: time on a CPU in ns, time waiting to run, time slices.
+        std::ifstream schedstat(task.path() / "schedstat");
+        schedstat >> c.run_ns;
         const std::string status = (task.path() / "status").string();
-        const double n = status_number(status, "voluntary_ctxt_switches") +
-                         status_number(status, "nonvoluntary_ctxt_switches");
-        switches[static_cast<pid_t>(std::stol(task.path().filename().string()))] = static_cast<long long>(n);
+        c.switches = static_cast<long long>(status_number(status, "voluntary_ctxt_switches") +
+                                            status_number(status, "nonvoluntary_ctxt_switches"));
+        counts[static_cast<pid_t>(std::stol(task.path().filename().string()))] = c;
     }
-    return switches;
+    return counts;
 }
 
 }  // namespace pompel::e2e
