@@ -17,23 +17,38 @@ ExternalProject_Add(host-tools
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOMPEL_TESTS=OFF -DPOMPEL_BENCH=OFF -DPOMPEL_ATLAS=ON
   # A build of its own, in parallel, outside the outer build's job slots.
   BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build ${host_dir} --parallel ${host_cores}
-                --target pompel-glyph-atlas pompel-icons
+                --target pompel-glyph-atlas pompel-icons pompel-asyncify-list
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-icons)
+  BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-icons ${host_dir}/tools/pompel-asyncify-list)
 
 # --- the site ---
 set(POMPEL_SITE ${CMAKE_BINARY_DIR}/site)
 set(site_files)
 
 # The module: the one import through which the game sleeps may unwind and
-# rewind the stack.
-add_custom_command(OUTPUT ${POMPEL_SITE}/pompel.wasm
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${POMPEL_SITE}
-  COMMAND ${POMPEL_WASM_OPT} --asyncify --pass-arg=asyncify-imports@env.pompel_sleep -O2 --strip-debug
-          $<TARGET_FILE:pompel-web> -o ${POMPEL_SITE}/pompel.wasm
-  DEPENDS pompel-web
-  COMMENT "Making the game's module able to sleep")
+# rewind the stack. Asyncify instruments only the functions that can be on
+# the stack then, listed from the linked module's own calls; the others
+# stay as the compiler made them, smaller and faster.
+set(POMPEL_ASYNCIFY_LIST ${CMAKE_BINARY_DIR}/asyncify-onlylist.txt)
+add_custom_command(OUTPUT ${POMPEL_ASYNCIFY_LIST}
+  COMMAND ${host_dir}/tools/pompel-asyncify-list $<TARGET_FILE:pompel-web> env pompel_sleep ${POMPEL_ASYNCIFY_LIST}
+  DEPENDS pompel-web host-tools ${host_dir}/tools/pompel-asyncify-list
+  COMMENT "Listing the functions that can be on the stack when the game sleeps")
+
+# pompel_asyncify(OUTPUT [wasm-opt arguments...]): the module made able to
+# sleep, optimised once, at -O2.
+function(pompel_asyncify output)
+  get_filename_component(dir ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${POMPEL_WASM_OPT} --asyncify --pass-arg=asyncify-imports@env.pompel_sleep
+            --pass-arg=asyncify-onlylist@@${POMPEL_ASYNCIFY_LIST} ${ARGN} -O2 --strip-debug
+            $<TARGET_FILE:pompel-web> -o ${output}
+    DEPENDS pompel-web ${POMPEL_ASYNCIFY_LIST}
+    COMMENT "Making the game's module able to sleep: ${output}")
+endfunction()
+pompel_asyncify(${POMPEL_SITE}/pompel.wasm)
 list(APPEND site_files ${POMPEL_SITE}/pompel.wasm)
 
 add_custom_command(OUTPUT ${POMPEL_SITE}/glyphs.atlas
@@ -104,6 +119,31 @@ if(POMPEL_TESTS_ENABLED OR POMPEL_BENCH_ENABLED)
   enable_testing()
 endif()
 if(POMPEL_TESTS_ENABLED)
+  # The page's tests also run on a copy of the site whose module traps
+  # when its stack is unwound through a function Asyncify left alone, as it
+  # would be through one missing from the list: a gap there then fails a
+  # test instead of corrupting a sleeping game's stack.
+  set(POMPEL_ASSERTING_SITE ${CMAKE_BINARY_DIR}/site-asserting)
+  pompel_asyncify(${POMPEL_ASSERTING_SITE}/pompel.wasm --pass-arg=asyncify-asserts)
+  set(asserting_files ${POMPEL_ASSERTING_SITE}/pompel.wasm)
+  foreach(file IN LISTS site_files)
+    get_filename_component(name ${file} NAME)
+    if(name STREQUAL "pompel.wasm")
+      continue()
+    endif()
+    add_custom_command(OUTPUT ${POMPEL_ASSERTING_SITE}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${POMPEL_ASSERTING_SITE}/${name}
+      DEPENDS ${file})
+    list(APPEND asserting_files ${POMPEL_ASSERTING_SITE}/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${POMPEL_ASSERTING_SITE}/service_worker.js
+    COMMAND ${CMAKE_COMMAND} -DSITE=${POMPEL_ASSERTING_SITE} -DFILES=${site_names_arg} -DWORKER=${worker_source}
+            -DOUTPUT=${POMPEL_ASSERTING_SITE}/service_worker.js -P ${worker_script}
+    DEPENDS ${asserting_files} ${worker_source} ${worker_script}
+    COMMENT "Listing the asserting site's files for its service worker")
+  add_custom_target(site-asserting ALL DEPENDS ${asserting_files} ${POMPEL_ASSERTING_SITE}/service_worker.js)
+  # The site's own files are made once, by the site, before they are copied.
+  add_dependencies(site-asserting site)
   add_subdirectory(tests/web)
 endif()
 # The benchmark drives the browser through the tests' npm install.

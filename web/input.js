@@ -85,7 +85,7 @@ export class Input {
       button.addEventListener('pointerdown', (e) => {
         e.preventDefault();
         button.setPointerCapture(e.pointerId);
-        this.speaker.unlock();
+        this.speaker.unlock(name);
         if (button.classList.contains('down')) return;
         button.classList.add('down');
         this.key(name, true, false);
@@ -108,7 +108,7 @@ export class Input {
     if (name === undefined) return;
     // The game's keys must not scroll the page or reach browser shortcuts.
     event.preventDefault();
-    if (down) this.speaker.unlock();
+    if (down) this.speaker.unlock(name);
     this.key(name, down, event.repeat);
   }
 

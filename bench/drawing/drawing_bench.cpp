@@ -41,9 +41,14 @@ constexpr ShiftVars busy_shift() {
     return v;
 }
 
+// The floor: every pixel of the image written once. A Cls in the colour
+// of the last refills only what was drawn since, so the colour alternates.
 void BM_Cls(benchmark::State& state) {
     testing::LoadedGame game;
+    bool white = false;
     for (auto _ : state) {
+        white = !white;
+        game.surface().BackColor = white ? palette_colour(15) : palette_colour(0);
         game.surface().Cls();
         benchmark::DoNotOptimize(game.surface().pixels());
         benchmark::ClobberMemory();

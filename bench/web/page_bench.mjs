@@ -1,21 +1,32 @@
-// The page in headless Chromium, measured: the time from navigation to the
-// title on the canvas, the frame period over a whole shift on the page's
-// own clock, the main thread's script time per frame, and the bytes of the
-// site. Prints medians; its figures never fail anything.
+// The page in headless Chromium, side by side with its floor: a page that
+// does only what the game's page cannot leave out (floor/index.html). Both
+// are loaded and played in turn, several rounds over, and each figure is
+// printed for both with its ratio: navigation to the first picture on a
+// first visit, the CPU of all of the browser's processes over a shift
+// with the pointer moving, the main thread's script and task time per
+// frame, the frame period. For the game alone: the idle title before the
+// first key and after a shift, and the bytes of the site. Its figures
+// never fail anything.
 //
-//   node page_bench.mjs [--quick]    (--quick: two loads and 3 s of a shift)
+//   node page_bench.mjs [--quick] [--rounds N]   (--quick: one round, short)
 //
 // with POMPEL_SITE and POMPEL_NODE_MODULES as for the page tests.
 
+import { execSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchBrowser, openPage } from '../../tests/web/browser.mjs';
 import { serveSite } from '../../tests/web/static_server.mjs';
 
 const quick = process.argv.includes('--quick');
+const roundsAt = process.argv.indexOf('--rounds');
+const rounds = roundsAt > 0 ? Number(process.argv[roundsAt + 1]) : quick ? 1 : 3;
 const site = process.env.POMPEL_SITE;
-const loads = quick ? 2 : 9;
-const shiftMs = quick ? 3000 : 62000;
+const floorSite = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor');
+const loads = quick ? 2 : 7;  // first visits, a round, of each
+const shiftMs = quick ? 3000 : 55000;  // measured, within the shift's 60 s
+const idleMs = quick ? 1000 : 10000;
 
 // Every putImageData of the page, on the page's clock (milliseconds since
 // navigation began).
@@ -33,67 +44,169 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const ms = (value) => `${value.toFixed(1)} ms`;
 
-const server = await serveSite(site);
-const browser = await launchBrowser();
-try {
-  // Navigation to the title: a fresh context (no cache) each time.
-  const toTitle = [];
-  for (let i = 0; i < loads; ++i) {
-    const page = await openPage(browser);
-    await page.addInitScript(recordPresents);
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.presents.length > 0);
-    toTitle.push(await page.evaluate(() => window.presents[0]));
-    await page.context().close();
+// CPU time of every process descended from this one, the browser's, in ms.
+const ticksPerSecond = Number(execSync('getconf CLK_TCK').toString().trim()) || 100;
+function browserCpuMs() {
+  const children = new Map();
+  const cpu = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue;  // gone meanwhile
+    }
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const parent = Number(fields[1]);
+    if (!children.has(parent)) children.set(parent, []);
+    children.get(parent).push(Number(entry));
+    cpu.set(Number(entry), ((Number(fields[11]) + Number(fields[12])) * 1000) / ticksPerSecond);
   }
-  console.log(`navigation to the title: median ${ms(median(toTitle))} over ${loads} loads (${toTitle.map((t) => t.toFixed(0)).join(', ')})`);
+  const byProcess = new Map();
+  const walk = (pid) => {
+    for (const child of children.get(pid) || []) {
+      byProcess.set(child, cpu.get(child));
+      walk(child);
+    }
+  };
+  walk(process.pid);
+  return byProcess;
+}
+// What the browser's processes used over `act`, as % of one core.
+async function browserCpuPercent(act) {
+  const before = browserCpuMs();
+  const from = Date.now();
+  await act();
+  const after = browserCpuMs();
+  let used = 0;
+  for (const [pid, ms] of after) used += ms - (before.get(pid) || 0);
+  return (100 * used) / (Date.now() - from);
+}
 
-  // A shift at real speed.
-  const page = await openPage(browser);
-  await page.addInitScript(recordPresents);
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.presents.length > 0);
-  const devtools = await page.context().newCDPSession(page);
-  await devtools.send('Performance.enable');
-  const metric = async (name) => (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
-  const scriptBefore = await metric('ScriptDuration');
-  const taskBefore = await metric('TaskDuration');
-  const first = await page.evaluate(() => window.presents.length);
-  await page.mouse.move(10, 300);
-  await page.keyboard.press('Space');
-  // The pointer moves at 125 Hz all the while, as a real mouse reports.
-  const until = Date.now() + shiftMs;
-  for (let i = 0; Date.now() < until; ++i) {
-    await page.mouse.move(10, 200 + (i % 100) * 3);
+// The pointer moves at 125 Hz all the while, as a real mouse reports; X
+// grips on the way down and Z hands back every two and a half seconds.
+async function play(page, ms) {
+  const began = Date.now();
+  let gripping = false;
+  let handBacks = 0;
+  for (let i = 0; Date.now() - began < ms; ++i) {
+    const t = (Date.now() - began) / 1200;
+    const phase = t - Math.floor(t);
+    const down = phase < 0.5;
+    const along = down ? phase * 2 : 2 - phase * 2;
+    await page.mouse.move(10, 172 + 211 * along);
+    if (down !== gripping) {
+      await (down ? page.keyboard.down('x') : page.keyboard.up('x'));
+      gripping = down;
+    }
+    const due = Math.floor((Date.now() - began) / 2500);
+    if (due > handBacks) {
+      await page.keyboard.press('z');
+      handBacks = due;
+    }
     await page.waitForTimeout(8);
   }
-  const presents = (await page.evaluate(() => window.presents)).slice(first + 1);
-  const frames = presents.length;
-  const scriptS = (await metric('ScriptDuration')) - scriptBefore;
-  const taskS = (await metric('TaskDuration')) - taskBefore;
-  const periods = presents.slice(1).map((t, i) => t - presents[i]);
-  // Whole ticks, as the game counts them (its tick is the page's clock floored).
-  const origin = await page.evaluate(() => performance.timeOrigin);
-  const ticks = presents.map((t) => Math.floor(origin + t));
-  const tickPeriods = ticks.slice(1).map((t, i) => t - ticks[i]);
-  // The shift's own frames: a whole shift ends with the banner, after which
-  // nothing is presented until a key.
-  const inShift = quick ? periods : periods.filter((p) => p < 1000);
-  console.log(`frames presented: ${frames}`);
-  console.log(`frame period: median ${ms(median(inShift))}, shortest ${ms(Math.min(...inShift))}, longest ${ms(Math.max(...inShift))}`);
-  const tickShift = tickPeriods.filter((p) => p < 1000);
-  const counts = {};
-  for (const p of tickShift) counts[p] = (counts[p] || 0) + 1;
-  console.log(`frame period in game ticks: median ${median(tickShift)}, shortest ${Math.min(...tickShift)}; ` +
-    `how often: ${Object.entries(counts).map(([p, n]) => `${p} ms ${n}x`).join(', ')}`);
-  console.log(`main thread per frame: script ${ms((scriptS * 1000) / frames)}, all tasks ${ms((taskS * 1000) / frames)}`);
-  await page.context().close();
-} finally {
-  await browser.close();
-  await server.close();
+  if (gripping) await page.keyboard.up('x');
 }
+
+async function firstVisit(browser, url) {
+  const page = await openPage(browser);
+  await page.addInitScript(recordPresents);
+  await page.goto(url);
+  await page.waitForFunction(() => window.presents.length > 0);
+  const ms = await page.evaluate(() => window.presents[0]);
+  await page.context().close();
+  return ms;
+}
+
+// A shift on a browser of its own, so that nothing else runs in it.
+async function shift(url, isGame) {
+  const browser = await launchBrowser();
+  try {
+    const page = await openPage(browser);
+    await page.addInitScript(recordPresents);
+    await page.goto(url);
+    await page.waitForFunction(() => window.presents.length > 0);
+    await page.waitForTimeout(500);
+    const figures = {};
+    if (isGame) figures.idleBefore = await browserCpuPercent(() => page.waitForTimeout(idleMs));
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Performance.enable');
+    const metric = async (name) => (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+    const scriptBefore = await metric('ScriptDuration');
+    const taskBefore = await metric('TaskDuration');
+    await page.mouse.move(10, 300);
+    if (isGame) await page.keyboard.press('Space');
+    const first = await page.evaluate(() => window.presents.length);
+    figures.cpu = await browserCpuPercent(() => play(page, shiftMs));
+    const presents = (await page.evaluate(() => window.presents)).slice(first);
+    figures.frames = presents.length;
+    figures.script = ((await metric('ScriptDuration')) - scriptBefore) * 1000 / presents.length;
+    figures.task = ((await metric('TaskDuration')) - taskBefore) * 1000 / presents.length;
+    const periods = presents.slice(1).map((t, i) => t - presents[i]);
+    figures.period = median(periods);
+    // Whole ticks, as the game counts them (its tick is the page's clock floored).
+    const origin = await page.evaluate(() => performance.timeOrigin);
+    const ticks = presents.map((t) => Math.floor(origin + t));
+    figures.shortestTick = Math.min(...ticks.slice(1).map((t, i) => t - ticks[i]));
+    figures.tick = median(ticks.slice(1).map((t, i) => t - ticks[i]));
+    if (isGame) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(2000);
+      figures.idleAfter = await browserCpuPercent(() => page.waitForTimeout(idleMs));
+    }
+    return figures;
+  } finally {
+    await browser.close();
+  }
+}
+
+const game = await serveSite(site);
+const floor = await serveSite(floorSite);
+const of = { game: {}, floor: {} };
+const note = (who, name, value) => (of[who][name] ||= []).push(value);
+try {
+  for (let round = 0; round < rounds; ++round) {
+    const order = round % 2 === 0 ? ['game', 'floor'] : ['floor', 'game'];
+    const browser = await launchBrowser();
+    // A browser just started is slow at its first pages, whatever they are.
+    for (const who of order) await firstVisit(browser, who === 'game' ? game.url : floor.url);
+    for (let i = 0; i < loads; ++i) {
+      for (const who of order) note(who, 'navigation', await firstVisit(browser, who === 'game' ? game.url : floor.url));
+    }
+    await browser.close();
+    for (const who of order) {
+      const figures = await shift(who === 'game' ? game.url : floor.url, who === 'game');
+      for (const [name, value] of Object.entries(figures)) note(who, name, value);
+      console.error(`round ${round + 1}: ${who} ${figures.cpu.toFixed(2)} % over ${figures.frames} frames`);
+    }
+  }
+} finally {
+  await game.close();
+  await floor.close();
+}
+
+const row = (what, name, unit, digits) => {
+  const g = median(of.game[name]);
+  const f = median(of.floor[name]);
+  console.log(`  ${what.padEnd(44)} ${g.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${f.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${(g / f).toFixed(2).padStart(6)}x`);
+};
+console.log(`the page and its floor in headless Chromium: medians of ${rounds} rounds, played in turn`);
+console.log(`  ${''.padEnd(44)} ${'game'.padStart(12)} ${'floor'.padStart(12)}  ratio`);
+row('navigation to the first picture, first visit', 'navigation', 'ms', 1);
+row('all browser processes over a shift', 'cpu', '%', 2);
+row('main thread per frame: script', 'script', 'ms', 2);
+row('main thread per frame: all tasks', 'task', 'ms', 2);
+row('frame period (present to present), median', 'period', 'ms', 1);
+row('the same in whole ticks, median', 'tick', 'ms', 0);
+console.log('the game alone');
+// Between two presents: a frame is presented once drawn, so a frame drawn
+// faster than the one before comes sooner after it than 67 ms, though it
+// began more than 66 ms after it did, as the shared wait makes it.
+console.log(`  ${'shortest time between presents, whole ticks'.padEnd(44)} ${Math.min(...of.game.shortestTick)} ms`);
+console.log(`  ${'idle title, before the first key -> after a shift'.padEnd(44)} ${median(of.game.idleBefore).toFixed(2)} % -> ${median(of.game.idleAfter).toFixed(2)} % of a core`);
 
 // The site's bytes by file.
 const files = fs.readdirSync(site).map((f) => ({ f, bytes: fs.statSync(path.join(site, f)).size }));

@@ -1,6 +1,8 @@
 #include "image/surface.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -9,9 +11,12 @@
 
 namespace pompel {
 
+static_assert(Surface::width <= InkMap::max_width && Surface::width % InkMap::block_width == 0);
+
 Surface::Surface(GlyphSource& glyphs)
     : composer_(glyphs),
-      pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()) {}
+      pixels_(static_cast<std::size_t>(width) * height, Colour{}.argb()),
+      ink_{Colour{}.argb(), std::vector<std::uint16_t>(height, 0)} {}
 
 std::uint32_t Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -88,6 +93,7 @@ void walk_quarter_ellipse(double rx, double ry, Visit visit) {
 void Surface::plot(long x, long y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     pixels_[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = argb;
+    ink_.mark(y, x);
 }
 
 // Both corners inclusive, in either order, clipped to the image.
@@ -100,11 +106,26 @@ void Surface::fill_rect(long x1, long y1, long x2, long y2, std::uint32_t argb) 
     for (long y = top; y <= bottom; ++y) {
         auto row = pixels_.begin() + y * width;
         std::fill(row + left, row + right + 1, argb);
+        ink_.mark(y, left, right);
     }
 }
 
 void Surface::Cls() {
-    std::fill(pixels_.begin(), pixels_.end(), BackColor.argb());
+    const std::uint32_t back = BackColor.argb();
+    if (back != ink_.cleared) {
+        std::fill(pixels_.begin(), pixels_.end(), back);
+    } else {
+        // The rest of the image still holds the colour: only what was drawn
+        // since the last Cls is filled again.
+        for (std::size_t y = 0; y < ink_.rows.size(); ++y) {
+            for (unsigned blocks = ink_.rows[y]; blocks != 0; blocks &= blocks - 1) {
+                const auto x = static_cast<std::size_t>(std::countr_zero(blocks) * InkMap::block_width);
+                const auto block = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width + x);
+                std::fill(block, block + InkMap::block_width, back);
+            }
+        }
+    }
+    ink_.clear(back);
     CurrentX = 0;
     CurrentY = 0;
     ++version_;
@@ -119,17 +140,29 @@ void Surface::thick_segment(long x1, long y1, long x2, long y2, std::uint32_t ar
     const int hi = (w - 1) / 2;
     const double centre = (lo + hi) / 2.0;
     const double reach = (w / 2.0) * (w / 2.0);
-    // The pen's shape, worked out once for the segment rather than per point.
-    std::vector<std::pair<int, int>> pen;
+    // The pen's shape, worked out once for the segment rather than per
+    // point: a round pen covers one run of columns in each of its rows.
+    struct PenRow {
+        int dy, from, to;  // offsets from the point; columns from and to, both included
+    };
+    std::array<PenRow, max_draw_width> pen{};
+    int pen_rows = 0;
     for (int oy = lo; oy <= hi; ++oy) {
+        PenRow row{oy, hi + 1, lo - 1};
         for (int ox = lo; ox <= hi; ++ox) {
             const double dx = ox - centre;
             const double dy = oy - centre;
-            if (dx * dx + dy * dy <= reach) pen.emplace_back(ox, oy);
+            if (dx * dx + dy * dy > reach) continue;
+            row.from = std::min(row.from, ox);
+            row.to = std::max(row.to, ox);
         }
+        if (row.from <= row.to) pen[static_cast<std::size_t>(pen_rows++)] = row;
     }
     auto stamp = [&](long x, long y) {
-        for (const auto& [ox, oy] : pen) plot(x + ox, y + oy, argb);
+        for (int i = 0; i < pen_rows; ++i) {
+            const PenRow& r = pen[static_cast<std::size_t>(i)];
+            fill_rect(x + r.from, y + r.dy, x + r.to, y + r.dy, argb);
+        }
     };
 
     // A segment wholly beside the image and the pen's reach cannot touch it.
@@ -276,6 +309,7 @@ void Surface::Print(std::u16string_view text) {
         // Indexed from the row's start: the pen may lie left of the image.
         std::uint32_t* row = pixels_.data() + y * width;
         std::fill(row + x0, row + x1, ink);
+        ink_.mark(y, x0, x1 - 1);
     }
     CurrentX = static_cast<int>(std::clamp(pen_x + part.text_width, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
     ++version_;

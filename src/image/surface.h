@@ -13,6 +13,7 @@
 
 #include "image/colour.h"
 #include "image/glyph_source.h"
+#include "image/ink_map.h"
 #include "image/text_composer.h"
 
 namespace pompel {
@@ -98,6 +99,8 @@ public:
     const std::uint32_t* pixels() const { return pixels_.data(); }
     // Changes whenever anything is drawn, so a presenter can skip a copy.
     std::uint64_t version() const { return version_; }
+    // Where the image may differ from the colour Cls last filled it with.
+    const InkMap& ink() const { return ink_; }
 
     // Null for no one; the listener must outlive its use.
     void set_print_listener(PrintListener* listener) { listener_ = listener; }
@@ -110,6 +113,7 @@ private:
     TextComposer composer_;
     PrintListener* listener_ = nullptr;
     std::vector<std::uint32_t> pixels_;
+    InkMap ink_;
     std::uint64_t version_ = 0;
 };
 

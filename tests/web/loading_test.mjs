@@ -207,12 +207,16 @@ const cases = {
       check(lines.length >= 2 && lines.every((l) => japanese.test(l) === (language === 'ja')), `opened as a file it says ${JSON.stringify(lines)}`);
       check(lines.some((l) => l.includes('scripts/web.sh')), 'opened as a file it does not name scripts/web.sh');
       check((await file.title()) === caption, `opened as a file the title is ${await file.title()}`);
-      // The browser's own complaint about the module script is expected.
+      // The browser's own complaint about the module script is expected, and
+      // so is its refusal of every fetch that the page's preloads ask for.
       expected(file, /main\.js|origin 'null'|ERR_FAILED|CORS/);
+      expected(file, /^request failed: file:\/\/.*\/(pompel\.wasm|glyphs\.atlas|[a-z_]+\.js)$/);
     }
 
     const off = await newPage(browser, { javaScriptEnabled: false, viewport: { width: 390, height: 600 } });
     await off.goto(server.url);
+    // With scripts off, the browser drops what the scripts' preloads asked for.
+    expected(off, /^request failed: http:\/\/.*\/[a-z_]+\.js$/);
     const lines = off.locator('noscript .notice p');
     check((await lines.count()) === 2, 'with scripts off there is not a line in each language');
     for (let i = 0; i < (await lines.count()); ++i) {

@@ -63,6 +63,38 @@ async function frameAfter(page, act, argument) {
   return imageFromDataUrl(url);
 }
 
+// Run in the page before its scripts: every tone the page starts, with its
+// pitch and length, in window.tones, and the states of the audio contexts
+// it made from window.audioStates().
+function listenToTones() {
+  window.tones = [];
+  const contexts = [];
+  window.audioStates = () => contexts.map((c) => c.state);
+  const Made = window.AudioContext;
+  window.AudioContext = class extends Made {
+    constructor(...args) {
+      super(...args);
+      contexts.push(this);
+    }
+  };
+  const create = BaseAudioContext.prototype.createOscillator;
+  BaseAudioContext.prototype.createOscillator = function () {
+    const tone = create.call(this);
+    const [start, stop] = [tone.start, tone.stop];
+    const heard = { hz: 0, from: 0, to: 0 };
+    tone.start = function (when) {
+      Object.assign(heard, { hz: tone.frequency.value, from: when });
+      window.tones.push(heard);
+      return start.call(this, when);
+    };
+    tone.stop = function (when) {
+      heard.to = when;
+      return stop.call(this, when);
+    };
+    return tone;
+  };
+}
+
 // ------------------------------------------------------------------ cases
 
 const cases = {
@@ -76,6 +108,23 @@ const cases = {
       `the canvas is ${JSON.stringify(canvases[0])}`);
     check((await page.getAttribute('html', 'lang')) === 'en', 'the page is not marked English');
     check(await page.isHidden('#keys'), 'the touch keys show without a touch screen');
+
+    // The load in one round: the module and the atlas asked for by the
+    // page's own preloads, each once (a preload that asks another way than
+    // the script's fetch is fetched again); every script the page runs
+    // named by a modulepreload, none found only as its importer runs.
+    const load = await page.evaluate(() => ({
+      resources: performance.getEntriesByType('resource').map((e) => ({ file: new URL(e.name).pathname.slice(1), by: e.initiatorType })),
+      preloaded: [...document.querySelectorAll('link[rel="modulepreload"]')].map((l) => new URL(l.href).pathname.slice(1)),
+    }));
+    for (const file of ['pompel.wasm', 'glyphs.atlas']) {
+      const fetches = load.resources.filter((r) => r.file === file);
+      check(fetches.length === 1 && fetches[0].by === 'link', `${file} was fetched as ${JSON.stringify(fetches)}`);
+    }
+    const scripts = load.resources.filter((r) => r.file.endsWith('.js')).map((r) => r.file);
+    check(scripts.length === new Set(scripts).size, `a script was fetched twice: ${scripts}`);
+    const unlisted = scripts.filter((file) => !load.preloaded.includes(file));
+    check(unlisted.length === 0, `scripts without a modulepreload: ${unlisted}`);
 
     const icons = await page.$$eval('link[rel~="icon"]', (all) => all.map((l) => ({ href: l.href, sizes: l.sizes.value })));
     check(icons.length > 0, 'no icon');
@@ -216,27 +265,7 @@ const cases = {
   // the banner after 900 frames, the title with the new high score; then
   // the farewell, the closed shop, and a new run with high score 0.
   async whole_shift(browser, url) {
-    // Every tone the page starts: its pitch and length.
-    const listen = () => {
-      window.tones = [];
-      const create = BaseAudioContext.prototype.createOscillator;
-      BaseAudioContext.prototype.createOscillator = function () {
-        const tone = create.call(this);
-        const [start, stop] = [tone.start, tone.stop];
-        const heard = { hz: 0, from: 0, to: 0 };
-        tone.start = function (when) {
-          Object.assign(heard, { hz: tone.frequency.value, from: when });
-          window.tones.push(heard);
-          return start.call(this, when);
-        };
-        tone.stop = function (when) {
-          heard.to = when;
-          return stop.call(this, when);
-        };
-        return tone;
-      };
-    };
-    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listen);
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listenToTones);
     await player.pointerTo(handleBottom);
     await page.keyboard.press('Space');
     const opened = Date.now();
@@ -274,6 +303,54 @@ const cases = {
     await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
     await page.keyboard.press('Space');
     await freshTitle(player, 'a fresh title with high score 0 after reopening');
+    return page;
+  },
+
+  // The audio rests but for the beeps: the context the first key makes
+  // rests while the title waits, and after the tone of a hand-back by Z,
+  // and after that of a burst's hand-back, which no key leads to, it is
+  // suspended again. Both tones are played.
+  async beeps(browser, url) {
+    const { page, player } = await openGame(browser, url, {}, listenToTones);
+    await page.keyboard.press('x');
+    await page.waitForTimeout(400);
+    check((await page.evaluate(() => window.audioStates())).join() === 'suspended',
+      `the title waits with the audio ${await page.evaluate(() => window.audioStates())}`);
+    await player.pointerTo(handleBottom);
+    await page.keyboard.press('Space');
+    const atPump = () => player.waitForScreen((s) => tyreKindAtPump(s) !== undefined, 'a customer at the pump');
+    const served = async (act, what) => {
+      const before = await readScreen(page);
+      await act();
+      await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), `the count changed after ${what}`);
+      await page.waitForTimeout(400);
+    };
+
+    await atPump();
+    await served(() => page.keyboard.press('z'), 'Z');
+    check((await page.evaluate(() => window.tones.length)) === 1, 'Z handed back without a tone');
+    check((await page.evaluate(() => window.audioStates())).join() === 'suspended',
+      `after the tone of Z the audio is ${await page.evaluate(() => window.audioStates())}`);
+
+    // Three full strokes are 633 pixels of air: the tyre bursts on the third.
+    await atPump();
+    await served(async () => {
+      for (let stroke = 1; stroke <= 3; ++stroke) {
+        await player.pointerTo(handleTop);
+        await player.frames(2);
+        await page.keyboard.down('x');
+        await player.frames(2);
+        await player.pointerTo(handleBottom);
+        if (stroke === 3) return;  // X stays down until the burst shows
+        await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42 * stroke, `stroke ${stroke}`);
+        await page.keyboard.up('x');
+      }
+    }, 'a burst');
+    await page.keyboard.up('x');
+    const tones = await page.evaluate(() => window.tones);
+    check(tones.length === 2 && tones.every((t) => t.hz === 880), `the tones played: ${JSON.stringify(tones)}`);
+    check((await page.evaluate(() => window.audioStates())).join() === 'suspended',
+      `after the tone of a burst the audio is ${await page.evaluate(() => window.audioStates())}`);
     return page;
   },
 

@@ -1,84 +1,89 @@
 #include "platform/desktop/beep.h"
-#include "platform/beep_tone.h"
-#include "platform/desktop/quiet_stderr.h"
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <chrono>
+#include <optional>
+
+#include "platform/desktop/quiet_stderr.h"
 
 namespace pompel {
 
 namespace {
 
-using namespace beep_tone;
+// The device stays open this long from the start of the last tone: the
+// tone and its tail, and the device's buffers with room to spare. Opening
+// and closing again costs the process about 0.6 ms of CPU here (2 ms on
+// PulseAudio); each second the device stays open costs 1.6 ms (8 on
+// PulseAudio), so even with hand-backs a second apart it closes between.
+constexpr std::int64_t open_for_ms = 300;
 
-constexpr int sample_rate = 44100;
-constexpr double tail_s = 0.05;  // silence after the tone, so pausing never clips it
+using Clock = std::chrono::steady_clock;
 
-std::vector<std::int16_t> make_tone() {
-    const auto tone_samples = static_cast<int>(length_s * sample_rate);
-    const auto fade_samples = static_cast<int>(fade_s * sample_rate);
-    const auto tail_samples = static_cast<int>(tail_s * sample_rate);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(tone_samples + tail_samples), 0);
-    for (int i = 0; i < tone_samples; ++i) {
-        const double envelope =
-            std::min({1.0, double(i) / fade_samples, double(tone_samples - 1 - i) / fade_samples});
-        const double wave = std::sin(2 * std::numbers::pi * pitch_hz * i / sample_rate);
-        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(32767 * loudness * envelope * wave);
-    }
-    return samples;
+std::int64_t now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-Beeper::Beeper() : tone_(make_tone()) {
+Beeper::Beeper() : keeper_(device_, open_for_ms) {
     // A machine without sound is normal for this game, which then plays
     // silently; ALSA's reports of the missing card are not for the player.
-    const QuietStderr quiet;
-    silent_ = SDL_InitSubSystem(SDL_INIT_AUDIO) != 0;
+    {
+        const QuietStderr quiet;
+        audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (audio_) thread_ = std::thread([this] { keep(); });
 }
 
 Beeper::~Beeper() {
-    rest();
-    if (!silent_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool Beeper::open_device() {
-    if (device_ != 0) return true;
-    if (silent_) return false;
-    SDL_AudioSpec want{};
-    want.freq = sample_rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    want.callback = nullptr;  // queued audio
-    const QuietStderr quiet;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    silent_ = device_ == 0;
-    return !silent_;
+    stop();
+    if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Beeper::beep() {
-    if (!open_device()) return;
-    SDL_ClearQueuedAudio(device_);
-    SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
-    SDL_PauseAudioDevice(device_, 0);
-    playing_ = true;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!thread_.joinable() || stopping_) return;
+        asked_ = true;
+    }
+    asked_or_stopped_.notify_one();
 }
 
-void Beeper::settle() {
-    if (!playing_ || SDL_GetQueuedAudioSize(device_) != 0) return;
-    SDL_PauseAudioDevice(device_, 1);
-    playing_ = false;
+void Beeper::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!thread_.joinable() || stopping_) return;
+        stopping_ = true;
+    }
+    asked_or_stopped_.notify_one();
+    thread_.join();
 }
 
-void Beeper::rest() {
-    settle();
-    if (device_ == 0 || playing_) return;
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
+// The beeper's thread: plays what is asked, closes the device when the
+// keeper says, and otherwise sleeps, without a deadline while it is closed.
+void Beeper::keep() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (asked_) {
+            asked_ = false;
+            lock.unlock();
+            keeper_.beep(now_ms());
+            lock.lock();
+            continue;
+        }
+        lock.unlock();
+        const std::optional<std::int64_t> next = keeper_.rest(now_ms());
+        lock.lock();
+        if (asked_ || stopping_) continue;
+        if (next) {
+            asked_or_stopped_.wait_until(lock, Clock::time_point(std::chrono::milliseconds(*next)));
+        } else {
+            asked_or_stopped_.wait(lock);
+        }
+    }
+    lock.unlock();
+    keeper_.close();
 }
 
 }  // namespace pompel

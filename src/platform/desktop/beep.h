@@ -1,8 +1,18 @@
 #pragma once
 // A short tone through SDL audio. Opening no device means a silent game.
+//
+// The device is opened, played and closed by a thread of the beeper's own:
+// opening it can take a sound server's while, and closing it waits out the
+// audio thread's last period (about 60 ms here), either of which would
+// hold up a frame. Between beeps the device is closed and that thread,
+// like the beeper's, sleeps.
 
-#include <cstdint>
-#include <vector>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/desktop/beep_keeper.h"
+#include "platform/desktop/sdl_tone_device.h"
 
 namespace pompel {
 
@@ -13,22 +23,23 @@ public:
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
-    // Queues the tone and returns at once. The device is opened on the
-    // first beep after a rest; if it cannot be, the game stays silent.
+    // Asks for the tone and returns at once.
     void beep();
-    // Pauses the device once the tone has played.
-    void settle();
-    // Closes the device while the game waits for the player: even paused,
-    // an open device keeps an audio thread waking many times a second.
-    void rest();
+    // Closes the device and ends the beeper's thread; beeps after it are
+    // silent. For ending the process, before SDL itself is shut down.
+    void stop();
 
 private:
-    bool open_device();
+    void keep();
 
-    bool silent_ = false;  // no audio here: never try again
-    std::uint32_t device_ = 0;
-    bool playing_ = false;
-    std::vector<std::int16_t> tone_;
+    bool audio_ = false;  // SDL's audio subsystem started
+    SdlToneDevice device_;
+    BeepKeeper keeper_;
+    std::mutex mutex_;
+    std::condition_variable asked_or_stopped_;
+    bool asked_ = false;    // a beep waits for the thread
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace pompel

@@ -89,6 +89,8 @@ void DesktopPlatform::close_window() {
 }
 
 void DesktopPlatform::terminate() {
+    // The beeper's thread must be done with SDL before SDL is shut down.
+    beeper_.stop();
     SDL_Quit();
     std::exit(0);
 }
@@ -158,11 +160,6 @@ void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
         // Show the finished frame before sleeping through the wait.
         window_.present(surface_, exposed_);
         exposed_ = false;
-        if (timeout_ms == forever) {
-            beeper_.rest();
-        } else {
-            beeper_.settle();
-        }
         if (timeout_ms <= final_stretch_ms) {
             sleep_until_tick_after(timeout_ms);
             if (!take_batch(nullptr)) return;

@@ -102,7 +102,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     const std::uint32_t* pixels = surface.pixels();
     const std::vector<RowBand> bands =
         whole ? std::vector<RowBand>{{0, Surface::height}}
-                                  : changed_rows(pixels, shown_.data(), Surface::width, Surface::height);
+              : changed_rows({pixels, &surface.ink()}, {shown_.data(), &shown_ink_}, Surface::width, Surface::height);
     // A window manager that ignores the size hints can make the window
     // smaller than the picture. The blits clip themselves, but SDL sends an
     // update of rows below the window as a negative height, which the X
@@ -127,6 +127,8 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     }
     // A picture drawn again unchanged sends nothing at all.
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    // The rows not copied were equal already: what was shown is the image.
+    shown_ink_ = surface.ink();
     schedule_.presented(surface);
 }
 

@@ -41,6 +41,7 @@ private:
     SDL_Surface* screen_ = nullptr;  // the window surface last presented to
     // The image as last presented, to tell which rows changed since.
     std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
+    InkMap shown_ink_;  // where shown_ may differ from its plain colour
     int scale_;
     PresentSchedule schedule_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/beep_tone.h"
 #include "platform/pointer_rows.h"
+#include "platform/web/canvas_pixels.h"
 #include "platform/random_unit.h"
 
 namespace pompel {
@@ -28,7 +29,7 @@ KeyEvent key_event(const page::Event& event) {
 }  // namespace
 
 WebPlatform::WebPlatform(GlyphSource& glyphs)
-    : surface_(glyphs), rgba_(static_cast<std::size_t>(Surface::width * Surface::height * 4), 0) {}
+    : surface_(glyphs), rgba_(static_cast<std::size_t>(Surface::width * Surface::height), 0) {}
 
 void WebPlatform::set_caption(const std::string& utf8) { page::pompel_set_title(utf8.data(), utf8.size()); }
 
@@ -88,15 +89,14 @@ bool WebPlatform::deliver_queued() {
 
 void WebPlatform::present() {
     if (!shown_ || !schedule_.due(surface_)) return;
-    const std::uint32_t* pixels = surface_.pixels();
-    for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
-        const std::uint32_t p = pixels[i];
-        rgba_[4 * i + 0] = static_cast<std::uint8_t>(p >> 16);
-        rgba_[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-        rgba_[4 * i + 2] = static_cast<std::uint8_t>(p);
-        rgba_[4 * i + 3] = 0xFF;
+    if (schedule_.whole()) {
+        to_canvas_pixels(surface_.pixels(), rgba_.data(), rgba_.size());
+    } else {
+        update_canvas_pixels(surface_.pixels(), surface_.ink(), converted_ink_, rgba_.data(), Surface::width,
+                             Surface::height);
     }
-    page::pompel_present(rgba_.data(), Surface::width, Surface::height);
+    converted_ink_ = surface_.ink();
+    page::pompel_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), Surface::width, Surface::height);
     schedule_.presented(surface_);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "image/glyph_source.h"
+#include "image/ink_map.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/present_schedule.h"
@@ -52,7 +53,8 @@ private:
     bool shown_ = false;
     Keyboard keyboard_;
     PresentSchedule schedule_;
-    std::vector<std::uint8_t> rgba_;  // the image as the canvas takes it
+    std::vector<std::uint32_t> rgba_;  // the image as the canvas takes it, a word a pixel
+    InkMap converted_ink_;             // the ink map of the image rgba_ holds
     std::mt19937 random_;
 };
 

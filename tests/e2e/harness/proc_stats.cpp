@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,14 +11,20 @@ namespace pompel::e2e {
 
 namespace {
 
-// A number field of /proc/<pid>/status; the memory fields are in kB.
-double status_number(pid_t pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A number field of a status file under /proc; the memory fields are in kB.
+double status_number(const std::string& path, const std::string& field) {
+    std::ifstream status(path);
     std::string line;
     while (std::getline(status, line))
         if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
     return 0;
 }
+
+double status_number(pid_t pid, const std::string& field) {
+    return status_number("/proc/" + std::to_string(pid) + "/status", field);
+}
+
+std::string tasks_of(pid_t pid) { return "/proc/" + std::to_string(pid) + "/task"; }
 
 }  // namespace
 
@@ -43,6 +50,22 @@ double resident_mb(pid_t pid) { return status_number(pid, "VmRSS") / 1024.0; }
 double peak_resident_mb(pid_t pid) { return status_number(pid, "VmHWM") / 1024.0; }
 long long voluntary_switches(pid_t pid) {
     return static_cast<long long>(status_number(pid, "voluntary_ctxt_switches"));
+}
+
+std::map<pid_t, ThreadCounts> thread_counts(pid_t pid) {
+    std::map<pid_t, ThreadCounts> counts;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks_of(pid), error)) {
+        ThreadCounts c;
+        // schedstat: time on a CPU in ns, time waiting to run, time slices.
+        std::ifstream schedstat(task.path() / "schedstat");
+        schedstat >> c.run_ns;
+        const std::string status = (task.path() / "status").string();
+        c.switches = static_cast<long long>(status_number(status, "voluntary_ctxt_switches") +
+                                            status_number(status, "nonvoluntary_ctxt_switches"));
+        counts[static_cast<pid_t>(std::stol(task.path().filename().string()))] = c;
+    }
+    return counts;
 }
 
 }  // namespace pompel::e2e
