@@ -1,9 +1,10 @@
 // The page in headless Chromium, measured: the time from navigation to the
 // title on the canvas, the frame period over a whole shift on the page's
-// own clock, the main thread's script time per frame, and the bytes of the
-// site. Prints medians; its figures never fail anything.
+// own clock, the main thread's script time per frame, the frame period on
+// a phone with and without a tap every 0.5 s, and the bytes of the site.
+// Prints medians; its figures never fail anything.
 //
-//   node page_bench.mjs [--quick]    (--quick: two loads and 3 s of a shift)
+//   node page_bench.mjs [--quick]    (--quick: two loads and 3 s of each shift)
 //
 // with POMPEL_SITE and POMPEL_NODE_MODULES as for the page tests.
 
@@ -33,7 +34,53 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
+// The value that `share` of the values do not exceed (nearest rank).
+const percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.max(0, Math.ceil(share * sorted.length) - 1)];
+};
 const ms = (value) => `${value.toFixed(1)} ms`;
+const pause = (msToWait) => new Promise((resolve) => setTimeout(resolve, msToWait));
+
+// A shift on a phone held upright, played by touch: Space's key opens it,
+// and with `tapping` a finger taps X's key every 0.5 s, down for 100 ms as a
+// quick tap is, until the closing banner (or `forMs`). Gives the frame
+// periods in game ticks and, for a whole shift, its length.
+async function touchShift(url, tapping, forMs) {
+  const page = await openPage(browser, {
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  await page.addInitScript(recordPresents);
+  await page.goto(url);
+  await page.waitForFunction(() => window.presents.length > 0);
+  const devtools = await page.context().newCDPSession(page);
+  const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const keyAt = (name) => page.$eval(`.key[data-key="${name}"]`, (key) => {
+    const r = key.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  const first = await page.evaluate(() => window.presents.length);
+  await touch('touchStart', [{ ...(await keyAt('space')), id: 1 }]);
+  await touch('touchEnd', []);
+  const x = await keyAt('x');
+  const until = Date.now() + forMs;
+  // The banner is the last picture until a key: no present for a second.
+  const ended = () => page.evaluate(() => window.presents.length > 2 && performance.now() - window.presents.at(-1) > 1000);
+  for (let next = Date.now(); Date.now() < until && !(await ended()); next += 500) {
+    if (tapping) {
+      await touch('touchStart', [{ ...x, id: 2 }]);
+      await pause(100);
+      await touch('touchEnd', []);
+    }
+    await pause(next + 500 - Date.now());
+  }
+  const presents = (await page.evaluate(() => window.presents)).slice(first + 1);
+  const origin = await page.evaluate(() => performance.timeOrigin);
+  const ticks = presents.map((t) => Math.floor(origin + t));
+  const periods = ticks.slice(1).map((t, i) => t - ticks[i]).filter((p) => p < 1000);
+  await page.context().close();
+  return { periods, lengthMs: periods.reduce((sum, p) => sum + p, 0) };
+}
 
 const server = await serveSite(site);
 const browser = await launchBrowser();
@@ -90,6 +137,14 @@ try {
     `how often: ${Object.entries(counts).map(([p, n]) => `${p} ms ${n}x`).join(', ')}`);
   console.log(`main thread per frame: script ${ms((scriptS * 1000) / frames)}, all tasks ${ms((taskS * 1000) / frames)}`);
   await page.context().close();
+
+  // Touch: browsers hold some tasks back for a moment after each touch.
+  for (const tapping of [false, true]) {
+    const { periods: p, lengthMs } = await touchShift(server.url, tapping, quick ? shiftMs : 75000);
+    const length = quick ? '' : `, the shift ${(lengthMs / 1000).toFixed(1)} s`;
+    console.log(`touch, ${tapping ? 'a tap on X every 0.5 s' : 'no taps'}: ${p.length + 1} frames${length}; ` +
+      `frame period in game ticks: median ${median(p)}, 95th percentile ${percentile(p, 0.95)}, longest ${Math.max(...p)}`);
+  }
 } finally {
   await browser.close();
   await server.close();
