@@ -1,6 +1,7 @@
 // The page: the game's picture, the player's input, the beep, the shop
 // that opens again after it has closed, and a word when it cannot load.
 
+import { Alarm } from './alarm.js';
 import { GameRun } from './game.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
@@ -24,6 +25,7 @@ async function main() {
 
   const layout = new Layout(window, canvas, keys);
   const speaker = new Speaker(window);
+  const alarm = new Alarm(window);
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
   input.onFirstTouch = () => {
@@ -40,7 +42,7 @@ async function main() {
   const startRun = (loaded) => {
     open = true;
     closed.hidden = true;
-    return new GameRun({ ...loaded, canvas, input, speaker, onEnd: closeShop }).start();
+    return new GameRun({ ...loaded, canvas, input, speaker, alarm, onEnd: closeShop }).start();
   };
   const openShop = () => {
     if (open || !files) return;

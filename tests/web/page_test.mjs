@@ -392,6 +392,45 @@ const cases = {
     return page;
   },
 
+  // The page's alarm, which wakes the game at the end of each frame's
+  // wait, rings from a worker; where none can be made, or the one made
+  // cannot run or stops, the page's own timer rings instead, and the
+  // shift's clock goes on at its pace (a second shown per 15 frames).
+  async clock(browser, url) {
+    const table = [
+      { what: 'without workers', beforeLoad: () => {
+        delete window.Worker;
+      } },
+      { what: 'with a worker that cannot run', beforeLoad: () => {
+        const Made = window.Worker;
+        window.Worker = class extends Made {
+          constructor() {
+            super(URL.createObjectURL(new Blob(['this is no script'], { type: 'text/javascript' })));
+          }
+        };
+      } },
+      // It stops with the first alarm it is asked to ring.
+      { what: 'with a worker that stops in the shift', beforeLoad: () => {
+        const Made = window.Worker;
+        window.Worker = class extends Made {
+          postMessage(message) {
+            if (!(message.delayMs >= 0)) return super.postMessage(message);
+            this.terminate();
+            setTimeout(() => this.dispatchEvent(new ErrorEvent('error')));
+          }
+        };
+      } },
+    ];
+    for (const { what, beforeLoad } of table) {
+      const { page, player } = await openGame(browser, url, {}, beforeLoad);
+      await page.keyboard.press('Space');
+      const shown = await player.waitForScreen(playField, `the play field ${what}`);
+      await player.waitForScreen((s) => playField(s) && !sameRegion(s, shown, region.time), `the clock going on ${what}`, 2500);
+      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
+  },
+
   // On a touch screen: the four keys beside the picture, a drag anywhere
   // moves the handle, and X stays down while its key is touched.
   async touch(browser, url) {
