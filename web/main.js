@@ -23,7 +23,7 @@ async function main() {
   keys.hidden = !touch;
   applyWords(document, language, touch);
 
-  const layout = new Layout(window, canvas, keys);
+  const layout = new Layout(window, document.getElementById('stage'), keys, touch);
   const speaker = new Speaker(window);
   const alarm = new Alarm(window);
   const input = new Input(window, layout, speaker);
@@ -33,6 +33,7 @@ async function main() {
     touch = true;
     keys.hidden = false;
     applyWords(document, language, touch);
+    layout.withKeys = true;
     layout.fit();
   };
 

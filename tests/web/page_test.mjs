@@ -15,7 +15,7 @@ import {
 } from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
-  playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump,
+  canvasOnScreen, playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
 import { drawFrames } from './wasm_frames.mjs';
@@ -133,6 +133,54 @@ const cases = {
     }));
     check(style.rendering === 'pixelated', `image-rendering is ${style.rendering}`);
     check(style.background === 'rgb(0, 0, 0)', `the page's background is ${style.background}`);
+    return page;
+  },
+
+  // Whole device pixels, on screens where CSS pixels are not: the picture
+  // at the largest whole scale k in device pixels that fits (beside or
+  // under the touch keys on a phone), so that a screenshot in device pixels
+  // is the canvas with each pixel a k x k block. A change of the device
+  // pixels to the CSS pixel (a zoom, another screen) is followed.
+  async device_pixels(browser, url) {
+    const phone = { isMobile: true, hasTouch: true };
+    const table = [
+      { what: '1920 x 1080 at 125 %', viewport: { width: 1536, height: 864 }, deviceScaleFactor: 1.25, k: 2 },
+      { what: '1920 x 1080 at 150 %', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.5, k: 2 },
+      { what: '3840 x 2160 at 300 %', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 3, k: 5 },
+      // Too small for the picture in CSS pixels, not in device pixels.
+      { what: 'a small window at 300 %', viewport: { width: 600, height: 400 }, deviceScaleFactor: 3, k: 2 },
+      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, k: 3, ...phone },
+      { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, k: 2, ...phone },
+    ];
+    // A screenshot in device pixels: playwright's, or, once the test has
+    // changed the scale through a DevTools session of its own, that
+    // session's (playwright's would put back the scale it opened with).
+    const screenshot = async (page, devtools) => decodePng(devtools
+      ? Buffer.from((await devtools.send('Page.captureScreenshot')).data, 'base64') : await page.screenshot());
+    const shows = async (page, devtools, k, what) => {
+      const at = await canvasOnScreen(page);
+      const difference = wholeBlocksDifference(await screenshot(page, devtools), await readScreen(page), at, k);
+      return check(difference === null, `${what}: ${difference}`);
+    };
+    for (const { what, k, ...contextOptions } of table) {
+      const { page } = await openGame(browser, url, contextOptions);
+      await shows(page, null, k, what);
+      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
+
+    // 1280 x 720 at 100 %, then at 150 %: from scale 1 to 2. The window
+    // keeps its size in CSS pixels, so no resize event comes; the browser
+    // tells the page of the change when it next draws, which a screenshot
+    // makes it do.
+    const { page } = await openGame(browser, url, { viewport: { width: 1280, height: 720 } });
+    await shows(page, null, 1, 'at 100 %');
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1.5, mobile: false });
+    await screenshot(page, devtools);
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width > 300, null, { timeout: 3000 })
+      .catch(() => {});
+    await shows(page, devtools, 2, 'after a change to 150 %');
     return page;
   },
 
