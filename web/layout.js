@@ -5,8 +5,8 @@
 // most phones. The picture is placed and scaled by a transform: layout
 // rounds lengths to 1/64 CSS pixel, which at 3 device pixels to the CSS
 // pixel is no whole device pixel, and the scaled picture then drifts by a
-// pixel across its width. The touch keys, where there are any, stand in a
-// column at the right.
+// pixel across its width. The touch keys, where there are any, go under
+// the picture or beside it, whichever leaves it the larger.
 
 export const screenWidth = 256;
 export const screenHeight = 424;
@@ -14,7 +14,10 @@ export const screenHeight = 424;
 // The room the touch keys take, in CSS pixels.
 const keyRoom = {
   margin: 8,  // between the keys and the picture, and the screen's edges
-  besideWidth: 96,  // the column beside the picture
+  besideWidth: 112,  // the column beside the picture
+  besideHeight: 360,  // at most
+  underHeight: { least: 120, most: 240 },  // the two rows under the picture
+  underWidth: 420,  // at most
 };
 
 // The picture in an area of the viewport, all in device pixels: the largest
@@ -50,12 +53,41 @@ function deviceArea(left, top, width, height, ratio) {
 //   device: the picture's top-left corner in device pixels, and the device
 //           pixels each picture pixel takes (whole, but where it is shrunk);
 //   picture: the same in CSS pixels, and its size;
-//   keys: null, or where the column of keys goes in CSS pixels.
+//   keys: null, or where the keys go in CSS pixels and on which side.
 export function arrange(width, height, ratio, withKeys) {
-  const { margin, besideWidth } = keyRoom;
-  const room = withKeys ? besideWidth + 2 * margin : 0;
-  const device = placeIn(deviceArea(0, 0, width - room, height, ratio));
-  const keys = withKeys ? { left: width - margin - besideWidth, top: 0, width: besideWidth, height } : null;
+  const { margin } = keyRoom;
+  let device;
+  let keys = null;
+  if (!withKeys) {
+    device = placeIn(deviceArea(0, 0, width, height, ratio));
+  } else {
+    const underRoom = keyRoom.underHeight.least + 2 * margin;
+    const besideRoom = keyRoom.besideWidth + 2 * margin;
+    const under = placeIn(deviceArea(0, 0, width, height - underRoom, ratio));
+    const beside = placeIn(deviceArea(0, 0, width - besideRoom, height, ratio));
+    // The larger picture; when both are as large, the keys go under it on
+    // a screen held upright and beside it on one held sideways.
+    const side = under.scale > beside.scale || (under.scale === beside.scale && height > width) ? 'under' : 'beside';
+    if (side === 'under') {
+      // The keys at the bottom, where the thumbs are, and as tall as the
+      // room under the picture allows; the picture centred above them.
+      const pictureHeight = (screenHeight * under.scale) / ratio;
+      const keysHeight = Math.min(keyRoom.underHeight.most,
+        Math.max(keyRoom.underHeight.least, height - pictureHeight - 3 * margin));
+      const keysWidth = Math.min(keyRoom.underWidth, width - 2 * margin);
+      keys = { side, left: (width - keysWidth) / 2, top: height - margin - keysHeight, width: keysWidth, height: keysHeight };
+      device = placeIn(deviceArea(0, 0, width, keys.top - margin, ratio));
+    } else {
+      // A column at the right edge, down to the bottom; the picture
+      // centred in what is left of it.
+      const keysHeight = Math.min(keyRoom.besideHeight, height - 2 * margin);
+      keys = {
+        side, left: width - margin - keyRoom.besideWidth, top: height - margin - keysHeight,
+        width: keyRoom.besideWidth, height: keysHeight,
+      };
+      device = beside;
+    }
+  }
   const picture = {
     left: device.left / ratio,
     top: device.top / ratio,
@@ -99,6 +131,7 @@ export class Layout {
     this.picture = picture;
     this.stage.style.transform = `translate(${picture.left}px, ${picture.top}px) scale(${picture.scale})`;
     if (keys) {
+      this.keys.className = keys.side;
       Object.assign(this.keys.style, {
         left: `${keys.left}px`, top: `${keys.top}px`, width: `${keys.width}px`, height: `${keys.height}px`,
       });

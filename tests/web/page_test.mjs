@@ -149,7 +149,7 @@ const cases = {
       { what: '3840 x 2160 at 300 %', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 3, k: 5 },
       // Too small for the picture in CSS pixels, not in device pixels.
       { what: 'a small window at 300 %', viewport: { width: 600, height: 400 }, deviceScaleFactor: 3, k: 2 },
-      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, k: 3, ...phone },
+      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, k: 4, ...phone },
       { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, k: 2, ...phone },
     ];
     // A screenshot in device pixels: playwright's, or, once the test has
@@ -182,6 +182,55 @@ const cases = {
       .catch(() => {});
     await shows(page, devtools, 2, 'after a change to 150 %');
     return page;
+  },
+
+  // The touch keys where the thumbs are, none over the picture: under it
+  // on a screen held upright, beside it on one held sideways, and on the
+  // screen. X, held all through a stroke, is the largest and lowest; Esc,
+  // which ends the shift, is the farthest from it. The picture is as large
+  // as the keys leave room for (k device pixels a picture pixel).
+  async touch_keys(browser, url) {
+    const touch = { isMobile: true, hasTouch: true };
+    const table = [
+      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, side: 'under', k: 4 },
+      { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, side: 'beside', k: 2 },
+      { what: 'a small phone upright', viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, side: 'under', k: 2 },
+      { what: 'a tablet held sideways', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, side: 'beside', k: 3 },
+    ];
+    const placed = async (page, { what, side, k, ...contextOptions }) => {
+      const { width, height } = contextOptions.viewport;
+      const [picture, keys] = await page.evaluate(() => {
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, name: e.dataset.key };
+        };
+        return [box(document.getElementById('screen')), [...document.querySelectorAll('#keys .key')].map(box)];
+      });
+      const scale = ((picture.right - picture.left) * contextOptions.deviceScaleFactor) / 256;
+      check(Math.abs(scale - k) < 0.01, `${what}: the picture at ${scale} device pixels a pixel, not ${k}`);
+      const area = (b) => (b.right - b.left) * (b.bottom - b.top);
+      const centre = (b) => ({ x: (b.left + b.right) / 2, y: (b.top + b.bottom) / 2 });
+      const apart = (a, b) => Math.hypot(centre(a).x - centre(b).x, centre(a).y - centre(b).y);
+      const x = keys.find((b) => b.name === 'x');
+      const escape = keys.find((b) => b.name === 'escape');
+      if (!check(keys.length === 4 && x && escape && area(x) > 0, `${what}: the keys are ${JSON.stringify(keys)}`)) return;
+      for (const key of keys) {
+        const where = `${what}: the key ${key.name} at ${JSON.stringify(key)}, the picture at ${JSON.stringify(picture)}`;
+        check(key.left >= 0 && key.top >= 0 && key.right <= width && key.bottom <= height, `${where} is off the screen`);
+        check(side === 'under' ? key.top >= picture.bottom : key.left >= picture.right, `${where} is not ${side} the picture`);
+        if (key === x) continue;
+        check(area(x) > area(key), `${what}: ${key.name} is as large as X`);
+        check(x.bottom >= key.bottom, `${what}: ${key.name} lies lower than X`);
+        if (key !== escape) check(apart(escape, x) > apart(key, x), `${what}: ${key.name} lies farther from X than Esc`);
+      }
+    };
+    for (const c of table) {
+      const { viewport, deviceScaleFactor } = c;
+      const { page } = await openGame(browser, url, { viewport, deviceScaleFactor, ...touch });
+      await placed(page, c);
+      check(page.problems.length === 0, `${c.what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
   },
 
   // Space opens the shop, the handle follows the pointer anywhere on the
