@@ -63,6 +63,74 @@ async function frameAfter(page, act, argument) {
   return imageFromDataUrl(url);
 }
 
+// The game's controls as a player with a keyboard and a mouse uses them:
+// the pointer at a row of the picture, and keys by playwright's names.
+function keyboardControls(page, player) {
+  return {
+    pointTo: (row) => player.pointerTo(row),
+    down: (key) => page.keyboard.down(key),
+    up: (key) => page.keyboard.up(key),
+    press: (key) => page.keyboard.press(key),
+    // The closed shop opens again on Space.
+    reopen: () => page.keyboard.press('Space'),
+  };
+}
+
+// The same controls on a touch screen: one finger drags the pump handle
+// over the left of the picture, another holds or taps the touch keys.
+async function touchControls(page, player) {
+  const devtools = await page.context().newCDPSession(page);
+  // Every finger down, by id. A start or a move lists them all, and the
+  // browser works out which changed; an end lists those that lift.
+  const fingers = new Map();
+  const point = (id) => ({ id, ...fingers.get(id) });
+  const send = (type, touchPoints = [...fingers.keys()].map(point)) =>
+    devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const lift = async (id) => {
+    const lifting = [point(id)];
+    fingers.delete(id);
+    await send('touchEnd', lifting);
+  };
+  const drag = 1, tap = 2;
+  const keyNames = { Space: 'space', Escape: 'escape', x: 'x', z: 'z' };
+  const keyCentres = {};  // where each key was touched
+  const controls = {
+    // The middle of the row, clear of the rounding of either edge.
+    async pointTo(row) {
+      const g = await player.geometry();
+      const moving = fingers.has(drag);
+      fingers.set(drag, { x: g.left + 8, y: g.top + (row + 0.5) * g.scale });
+      await send(moving ? 'touchMove' : 'touchStart');
+    },
+    async down(key) {
+      keyCentres[key] = await touchKeyCentre(page, keyNames[key]);
+      fingers.set(tap, keyCentres[key]);
+      await send('touchStart');
+    },
+    up: () => lift(tap),
+    async press(key) {
+      await controls.down(key);
+      await controls.up(key);
+    },
+    // A tap anywhere opens the closed shop again: here where X's key was.
+    async reopen() {
+      if (fingers.has(drag)) await lift(drag);
+      fingers.set(tap, keyCentres.x);
+      await send('touchStart');
+      await lift(tap);
+    },
+  };
+  return controls;
+}
+
+// The centre of the touch key of a key name, in CSS pixels.
+function touchKeyCentre(page, name) {
+  return page.$eval(`.key[data-key="${name}"]`, (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+}
+
 // ------------------------------------------------------------------ cases
 
 const cases = {
@@ -309,71 +377,6 @@ const cases = {
     return page;
   },
 
-  // A whole shift at real speed: a customer served with one stroke and Z,
-  // the banner after 900 frames, the title with the new high score; then
-  // the farewell, the closed shop, and a new run with high score 0.
-  async whole_shift(browser, url) {
-    // Every tone the page starts: its pitch and length.
-    const listen = () => {
-      window.tones = [];
-      const create = BaseAudioContext.prototype.createOscillator;
-      BaseAudioContext.prototype.createOscillator = function () {
-        const tone = create.call(this);
-        const [start, stop] = [tone.start, tone.stop];
-        const heard = { hz: 0, from: 0, to: 0 };
-        tone.start = function (when) {
-          Object.assign(heard, { hz: tone.frequency.value, from: when });
-          window.tones.push(heard);
-          return start.call(this, when);
-        };
-        tone.stop = function (when) {
-          heard.to = when;
-          return stop.call(this, when);
-        };
-        return tone;
-      };
-    };
-    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listen);
-    await player.pointerTo(handleBottom);
-    await page.keyboard.press('Space');
-    const opened = Date.now();
-    let kind;
-    await player.waitForScreen((s) => (kind = tyreKindAtPump(s)) !== undefined, 'a customer at the pump');
-
-    // Grip at the top, push to the bottom: 211 pixels of air, 42 %.
-    await player.pointerTo(handleTop);
-    await player.frames(3);
-    await page.keyboard.down('x');
-    await player.frames(3);
-    await player.pointerTo(handleBottom);
-    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
-    // The README's picture of the page: the stroke held, the frame rate counted.
-    await player.frames(12);
-    if (artifacts) await page.screenshot({ path: path.join(artifacts, 'web-page.png') });
-    await page.keyboard.up('x');
-
-    const before = await readScreen(page);
-    await page.keyboard.press('z');
-    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
-    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
-    const tones = await page.evaluate(() => window.tones);
-    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
-      `the tones played: ${JSON.stringify(tones)}`);
-    await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
-    check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
-
-    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
-    await page.keyboard.press('Space');
-    await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
-      `the title with a high score of ${sale.output.trim()}`);
-
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
-    await page.keyboard.press('Space');
-    await freshTitle(player, 'a fresh title with high score 0 after reopening');
-    return page;
-  },
-
   // Focus lost between a tap of X or Z and the next frame: the tap is
   // forgotten, as on the desktop. With the focus kept, the tap counts: Z
   // hands the bicycle back, X grips the handle (its arrow shows).
@@ -573,6 +576,87 @@ const cases = {
     return page;
   },
 };
+
+// Run in the page before its scripts: every tone the page starts, with its
+// pitch and length, in window.tones.
+function listenToTones() {
+  window.tones = [];
+  const create = BaseAudioContext.prototype.createOscillator;
+  BaseAudioContext.prototype.createOscillator = function () {
+    const tone = create.call(this);
+    const [start, stop] = [tone.start, tone.stop];
+    const heard = { hz: 0, from: 0, to: 0 };
+    tone.start = function (when) {
+      Object.assign(heard, { hz: tone.frequency.value, from: when });
+      window.tones.push(heard);
+      return start.call(this, when);
+    };
+    tone.stop = function (when) {
+      heard.to = when;
+      return stop.call(this, when);
+    };
+    return tone;
+  };
+}
+
+// A whole shift at real speed: a customer served with one stroke and Z,
+// the banner after 900 frames, the title with the new high score; then
+// the farewell, the closed shop, and a new run with high score 0. Played
+// with keyboard and mouse, and by touch on a phone held upright, where the
+// closed shop shows no touch keys. Each leaves the README a picture.
+for (const { name, contextOptions, controlsFor, picture } of [
+  { name: 'whole_shift', contextOptions: { viewport: { width: 760, height: 900 } }, controlsFor: keyboardControls,
+    picture: 'web-page.png' },
+  { name: 'whole_shift_touch', controlsFor: touchControls, picture: 'web-phone.png',
+    contextOptions: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+]) {
+  cases[name] = async (browser, url) => {
+    const { page, player, title } = await openGame(browser, url, contextOptions, listenToTones);
+    const controls = await controlsFor(page, player);
+    await controls.pointTo(handleBottom);
+    await controls.press('Space');
+    const opened = Date.now();
+    let kind;
+    await player.waitForScreen((s) => (kind = tyreKindAtPump(s)) !== undefined, 'a customer at the pump');
+
+    // Grip at the top, push to the bottom: 211 pixels of air, 42 %.
+    await controls.pointTo(handleTop);
+    await player.frames(3);
+    await controls.down('x');
+    await player.frames(3);
+    await controls.pointTo(handleBottom);
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
+    // The README's picture of the page: the stroke held, the frame rate counted.
+    await player.frames(12);
+    if (artifacts) await page.screenshot({ path: path.join(artifacts, picture) });
+    await controls.up('x');
+
+    const before = await readScreen(page);
+    await controls.press('z');
+    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
+    const tones = await page.evaluate(() => window.tones);
+    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
+      `the tones played: ${JSON.stringify(tones)}`);
+    await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
+    check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
+
+    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
+    await controls.press('Space');
+    await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
+      `the title with a high score of ${sale.output.trim()}`);
+
+    const touch = Boolean(contextOptions.hasTouch);
+    check((await page.isVisible('#keys')) === touch, `the touch keys ${touch ? 'do not show' : 'show'} on the title`);
+    await controls.press('Escape');
+    await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
+    check(await page.isHidden('#keys'), 'the closed shop shows the touch keys');
+    await controls.reopen();
+    await freshTitle(player, 'a fresh title with high score 0 after reopening');
+    check((await page.isVisible('#keys')) === touch, `the touch keys ${touch ? 'do not show' : 'show'} after reopening`);
+    return page;
+  };
+}
 
 // The farewell, the closed shop in the page's language, and opening again.
 for (const { locale, language, reopen } of [
