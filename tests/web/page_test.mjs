@@ -493,11 +493,17 @@ const cases = {
   },
 
   // The page's alarm, which wakes the game at the end of each frame's
-  // wait, rings from a worker; where none can be made, or the one made
-  // cannot run or stops, the page's own timer rings instead, and the
-  // shift's clock goes on at its pace (a second shown per 15 frames).
+  // wait, rings from a worker and from the page's own timer, whichever is
+  // first. With the page's timers held back (as Chromium holds them after
+  // a touch) the worker rings; where no worker can be made, or the one made
+  // cannot run, the page's timer does. Either way the shift's clock goes on
+  // at its pace (a second shown per 15 frames).
   async clock(browser, url) {
     const table = [
+      { what: "with the page's timers held back 10 s", beforeLoad: () => {
+        const set = window.setTimeout;
+        window.setTimeout = (call, ms, ...args) => set(call, (ms || 0) + 10000, ...args);
+      } },
       { what: 'without workers', beforeLoad: () => {
         delete window.Worker;
       } },
@@ -506,17 +512,6 @@ const cases = {
         window.Worker = class extends Made {
           constructor() {
             super(URL.createObjectURL(new Blob(['this is no script'], { type: 'text/javascript' })));
-          }
-        };
-      } },
-      // It stops with the first alarm it is asked to ring.
-      { what: 'with a worker that stops in the shift', beforeLoad: () => {
-        const Made = window.Worker;
-        window.Worker = class extends Made {
-          postMessage(message) {
-            if (!(message.delayMs >= 0)) return super.postMessage(message);
-            this.terminate();
-            setTimeout(() => this.dispatchEvent(new ErrorEvent('error')));
           }
         };
       } },
