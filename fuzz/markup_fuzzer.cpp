@@ -2,7 +2,8 @@
 // image, from an arbitrary pen and font state, with a number field from
 // splus appended to the text as the game's layouts do. Any crash, bad
 // memory access, undefined behaviour or runaway allocation is a finding;
-// so is a number field that breaks its contract.
+// so is a number field that breaks its contract, and a text whose part
+// composed for the image differs there from the whole text.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "draw/pml.h"
 #include "draw/splus.h"
 #include "markup_input.h"
+#include "part_check.h"
 #include "platform/desktop/font_lookup.h"
 #include "image/surface.h"
 #include "platform/desktop/desktop_glyphs.h"
@@ -21,8 +23,8 @@ using namespace pompel;
 
 namespace {
 
-Surface& retained_image() {
-    static DesktopGlyphs desktop_glyphs = [] {
+DesktopGlyphs& desktop_glyphs() {
+    static DesktopGlyphs glyphs = [] {
         const FontLookup font = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
         if (!font.path) {
             std::fprintf(stderr, "markup fuzzer: no Japanese fixed-pitch font; install %.*s\n",
@@ -31,7 +33,13 @@ Surface& retained_image() {
         }
         return DesktopGlyphs(*font.path);
     }();
-    static Surface surface(desktop_glyphs.glyphs);
+    return glyphs;
+}
+
+Surface& retained_image() {
+    static Surface surface(desktop_glyphs().glyphs);
+    static fuzz::PrintChecker checker(surface, desktop_glyphs().glyphs);
+    surface.set_print_listener(&checker);
     return surface;
 }
 

@@ -3,7 +3,8 @@
 # errors, the whole suite including the end-to-end tests under Xvfb and a
 # brief run of each benchmark; the Debian package, checked with lintian; the
 # browser build with its tests in node and headless Chromium; the mark-up
-# fuzzer for a minute; and the suite again under AddressSanitizer and UBSan.
+# and glyph atlas fuzzers, a minute between them; and the suite again under
+# AddressSanitizer and UBSan.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test

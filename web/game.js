@@ -49,6 +49,9 @@ export class GameRun {
     this.exports = instance.exports;
     this.exports._initialize();
     this.atlasAt = this.exports.pompel_reserve(this.atlas.byteLength);
+    // Null when the module's memory cannot grow; address 0 is the module's
+    // own memory, and the atlas must not be written over it.
+    if (!this.atlasAt) throw new Error(`no room for the glyph atlas (${this.atlas.byteLength} bytes) in the game's memory`);
     new Uint8Array(this.memory().buffer, this.atlasAt, this.atlas.byteLength).set(new Uint8Array(this.atlas));
     this.input.begin(keyCodes(this.exports));
     this.enter();

@@ -6,7 +6,7 @@ import { GameRun } from './game.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
 import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
-import { keepForOffline, takeWaitingBuild } from './offline.js';
+import { keepForOffline, onNewBuild, takeWaitingBuild } from './offline.js';
 import { Speaker } from './speaker.js';
 import { applyWords, pageLanguage } from './words.js';
 
@@ -30,6 +30,11 @@ async function main() {
 
   // The module and the atlas, once loaded and started once.
   let files = null;
+  // A new build that takes over before they are loaded would serve them:
+  // the page loads again instead, all of the new build.
+  onNewBuild(window, () => {
+    if (!files) window.location.reload();
+  });
   let open = false;
   // The touch keys show while a game runs on a touch screen; their room
   // stays when they hide, so that the picture does not move.

@@ -230,13 +230,26 @@ const Glyph* BoxDrawingGlyphs::glyph(int size_pt, int style, char16_t ch) {
     style &= glyph_styles;
     if (const Glyph* kept = drawn_.find(size_pt, style, ch)) return kept;
 
-    const Glyph* full_width = font_.glyph(size_pt, style, u'\u3000');
-    const int cell_width = full_width ? full_width->advance : 0;
+    const int width = cell_width(size_pt, style);
     const int height = font_.line_height(size_pt);
-    if (cell_width <= 0 || height <= 0) return font_.glyph(size_pt, style, ch);
+    if (width <= 0 || height <= 0) return font_.glyph(size_pt, style, ch);
     // About a twelfth of the line, as the face's own strokes are.
     const int light = std::max(1, (height + 6) / 12);
-    return drawn_.keep(size_pt, style, ch, draw_box_character(ch, cell_width, height, light, (style & style_bold) != 0));
+    return drawn_.keep(size_pt, style, ch, draw_box_character(ch, width, height, light, (style & style_bold) != 0));
+}
+
+std::optional<GlyphBox> BoxDrawingGlyphs::box(int size_pt, int style, char16_t ch) {
+    if (ch < first || ch > last) return font_.box(size_pt, style, ch);
+    style &= glyph_styles;
+    const int width = cell_width(size_pt, style);
+    const int height = font_.line_height(size_pt);
+    if (width <= 0 || height <= 0) return font_.box(size_pt, style, ch);
+    return GlyphBox{0, 0, width, width, height};
+}
+
+int BoxDrawingGlyphs::cell_width(int size_pt, int style) {
+    const std::optional<GlyphBox> full_width = font_.box(size_pt, style, u'\u3000');
+    return full_width ? full_width->advance : 0;
 }
 
 }  // namespace pompel

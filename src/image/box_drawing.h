@@ -23,10 +23,14 @@ public:
     // U+3000) and as high as its line. Bold strokes are heavier; italic
     // ones stay upright, so that slanted boxes still close.
     const Glyph* glyph(int size_pt, int style, char16_t ch) override;
+    // A cell's box needs no drawing; every other character's is the font's.
+    std::optional<GlyphBox> box(int size_pt, int style, char16_t ch) override;
     int line_height(int size_pt) override { return font_.line_height(size_pt); }
     TextLines text_lines(int size_pt) override { return font_.text_lines(size_pt); }
 
 private:
+    int cell_width(int size_pt, int style);  // 0 where the font has no full-width space
+
     GlyphSource& font_;
     GlyphCache drawn_;
 };

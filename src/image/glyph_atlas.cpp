@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "image/pixel_loops.h"
+
 namespace pompel {
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr std::array<std::uint8_t, 4> magic = {'P', 'G', 'L', 'A'};
 
 std::size_t mask_bytes(std::size_t width, std::size_t height) { return (width * height + 7) / 8; }
+
+// A glyph's record before its mask: unit, left, top, advance, width, height.
+constexpr std::size_t glyph_record_bytes = 6 * 2;
 
 class Writer {
 public:
@@ -166,8 +171,11 @@ std::optional<AtlasGlyphSource> AtlasGlyphSource::parse(std::span<const std::uin
                                  atlas.faces_.back().lines == face.lines);
         if (!sane || !in_order || !same_lines) return std::nullopt;
 
-        face.chars.reserve(static_cast<std::size_t>(glyph_count));
-        face.glyphs.reserve(static_cast<std::size_t>(glyph_count));
+        // The count is the file's word: reserve only what the bytes left can
+        // hold, so that a short file cannot claim megabytes.
+        const std::size_t room = std::min(static_cast<std::size_t>(glyph_count), in.left() / glyph_record_bytes);
+        face.chars.reserve(room);
+        face.glyphs.reserve(room);
         for (int j = 0; j < glyph_count && in.ok(); ++j) {
             const auto ch = static_cast<char16_t>(in.u16());
             Glyph g;
@@ -186,7 +194,7 @@ std::optional<AtlasGlyphSource> AtlasGlyphSource::parse(std::span<const std::uin
             const auto packed = in.take(mask_bytes(w, h));
             if (!in.ok()) break;
             g.mask.resize(w * h);
-            for (std::size_t k = 0; k < g.mask.size(); ++k) g.mask[k] = static_cast<std::uint8_t>((unsigned{packed[k / 8]} >> (k % 8)) & 1u);
+            unpack_bits(packed, g.mask);
             face.chars.push_back(ch);
             face.glyphs.push_back(std::move(g));
         }

@@ -258,12 +258,16 @@ void Surface::Print(std::u16string_view text) {
     const int size = std::clamp(FontSize, min_font_size, max_font_size);
     const std::u16string_view shown = text.substr(0, max_print_length);
     if (listener_) listener_->printed(size, style, shown);
-    const TextImage& image = composer_.render(size, style, shown);
+    // Only what can land on the image is composed: the text's pixels that
+    // lie in the image, in the text's own coordinates.
+    const std::int64_t pen_x = CurrentX;
+    const std::int64_t pen_y = CurrentY;
+    const TextPart& part = composer_.render(size, style, shown, {-pen_x, -pen_y, width - pen_x, height - pen_y});
 
     const std::uint32_t ink = ForeColor.argb();
-    const long left = CurrentX;
-    const long top = CurrentY;
-    for (const InkRun& run : image.runs) {
+    const long left = long{CurrentX} + part.left;
+    const long top = long{CurrentY} + part.top;
+    for (const InkRun& run : part.image.runs) {
         const long y = top + run.y;
         if (y < 0 || y >= height) continue;
         const long x0 = std::max(left + run.x, 0L);
@@ -273,7 +277,7 @@ void Surface::Print(std::u16string_view text) {
         std::uint32_t* row = pixels_.data() + y * width;
         std::fill(row + x0, row + x1, ink);
     }
-    CurrentX = static_cast<int>(std::clamp(left + image.width, long{INT32_MIN}, long{INT32_MAX}));
+    CurrentX = static_cast<int>(std::clamp(pen_x + part.text_width, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
     ++version_;
 }
 

@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
+
+#include "image/pixel_loops.h"
 
 namespace pompel {
 
 namespace {
 
+// A glyph as laid out: where its mask goes, from the pen's start and the
+// top of the line, before the text is shifted into its image.
 struct Placed {
     char16_t ch;
-    long pen;  // the pen's x where the glyph goes, from the text's start
+    long left;
+    long top;
+    long width;
+    long height;
 };
 
+// Fills rows [top, top + thickness) of the image, cut to it.
 void draw_line(TextImage& image, long top, int thickness) {
     const long first = std::max(top, 0L);
     const long last = std::min(top + thickness, long{image.height});
@@ -22,9 +31,40 @@ void draw_line(TextImage& image, long top, int thickness) {
     }
 }
 
+// A window cut to an image of width x height: columns [left, right) and
+// rows [top, bottom), in long, as the window's 64-bit sides need not be.
+struct Cut {
+    long left;
+    long top;
+    long right;
+    long bottom;
+};
+
+Cut cut_to(const TextWindow& window, long width, long height) {
+    auto within = [](std::int64_t v, long lo, long hi) {
+        return static_cast<long>(std::clamp(v, std::int64_t{lo}, std::int64_t{hi}));
+    };
+    const long left = within(window.left, 0, width);
+    const long top = within(window.top, 0, height);
+    return {left, top, within(window.right, left, width), within(window.bottom, top, height)};
+}
+
+// Whether the part holds all of the text that lies inside the window.
+bool covers(const TextPart& part, const TextWindow& window) {
+    const Cut wanted = cut_to(window, part.text_width, part.text_height);
+    if (wanted.left == wanted.right || wanted.top == wanted.bottom) return true;
+    return part.left <= wanted.left && wanted.right <= part.left + part.image.width && part.top <= wanted.top &&
+           wanted.bottom <= part.top + part.image.height;
+}
+
 }  // namespace
 
 TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16string_view text) {
+    return compose_text_part(glyphs, size_pt, style, text, whole_text).image;
+}
+
+TextPart compose_text_part(GlyphSource& glyphs, int size_pt, int style, std::u16string_view text,
+                           const TextWindow& window) {
     const int glyph_style = style & glyph_styles;
     std::vector<Placed> placed;
     placed.reserve(text.size());
@@ -37,9 +77,9 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
     long min_y = 0;
     long max_y = glyphs.line_height(size_pt);
     for (const char16_t ch : text) {
-        const Glyph* g = glyphs.glyph(size_pt, glyph_style, ch);
+        const std::optional<GlyphBox> g = glyphs.box(size_pt, glyph_style, ch);
         if (!g) continue;
-        placed.push_back({ch, pen});
+        placed.push_back({ch, pen + g->left, g->top, g->width, g->height});
         min_x = std::min(min_x, pen + g->left);
         max_x = std::max(max_x, pen + g->left + g->width);
         min_y = std::min(min_y, long{g->top});
@@ -54,48 +94,42 @@ TextImage compose_text(GlyphSource& glyphs, int size_pt, int style, std::u16stri
     if (underline) max_y = std::max(max_y, long{lines.underline_top} + lines.thickness);
     if (strikethru) max_y = std::max(max_y, long{lines.strikethrough_top} + lines.thickness);
 
-    TextImage image;
-    if (max_x - min_x <= 0) return image;  // nothing to show, not even a line
-    image.width = static_cast<int>(max_x - min_x);
-    image.height = static_cast<int>(max_y - min_y);
+    TextPart part;
+    if (max_x - min_x <= 0) return part;  // nothing to show, not even a line
+    part.text_width = static_cast<int>(max_x - min_x);
+    part.text_height = static_cast<int>(max_y - min_y);
+
+    const Cut cut = cut_to(window, part.text_width, part.text_height);
+    part.left = static_cast<int>(cut.left);
+    part.top = static_cast<int>(cut.top);
+    if (cut.left == cut.right || cut.top == cut.bottom) return part;  // none of it in the window
+    TextImage& image = part.image;
+    image.width = static_cast<int>(cut.right - cut.left);
+    image.height = static_cast<int>(cut.bottom - cut.top);
     image.mask.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
 
-    const long x_start = -min_x;
-    const long y_start = -min_y;
-    // A glyph need only live until the source's next call: each is asked
-    // for again as it is painted.
+    // Where the pen's start and the top of the line lie in the part.
+    const long x_start = -min_x - cut.left;
+    const long y_start = -min_y - cut.top;
     for (const Placed& p : placed) {
-        const Glyph* asked = glyphs.glyph(size_pt, glyph_style, p.ch);
-        if (!asked) continue;
-        const Glyph& g = *asked;
-        const long x0 = x_start + p.pen + g.left;
-        const long y0 = y_start + g.top;
-        for (long gy = 0; gy < g.height; ++gy) {
-            const std::uint8_t* src = g.mask.data() + gy * g.width;
-            std::uint8_t* dst = image.mask.data() + (y0 + gy) * image.width + x0;
-            for (long gx = 0; gx < g.width; ++gx) dst[gx] |= src[gx];
-        }
+        // The glyph's mask cut to the part.
+        const long x0 = x_start + p.left;
+        const long y0 = y_start + p.top;
+        const long from_x = std::max(0L, -x0);
+        const long from_y = std::max(0L, -y0);
+        const long to_x = std::min(p.width, image.width - x0);
+        const long to_y = std::min(p.height, image.height - y0);
+        if (from_x >= to_x || from_y >= to_y) continue;
+        // Only a glyph that lands in the part is asked for, as it is painted.
+        const Glyph* g = glyphs.glyph(size_pt, glyph_style, p.ch);
+        if (!g || g->width != p.width || g->height != p.height) continue;  // not the glyph it was
+        or_rows(image.mask.data() + (y0 + from_y) * image.width + (x0 + from_x), image.width,
+                g->mask.data() + from_y * g->width + from_x, g->width, to_x - from_x, to_y - from_y);
     }
     if (underline) draw_line(image, y_start + lines.underline_top, lines.thickness);
     if (strikethru) draw_line(image, y_start + lines.strikethrough_top, lines.thickness);
     find_ink_runs(image);
-    return image;
-}
-
-void find_ink_runs(TextImage& image) {
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = image.mask.data() + static_cast<std::ptrdiff_t>(y) * image.width;
-        int x = 0;
-        while (x < image.width) {
-            if (!row[x]) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width && row[x]) ++x;
-            image.runs.push_back({y, start, x - start});
-        }
-    }
+    return part;
 }
 
 std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {
@@ -104,21 +138,31 @@ std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {
            (static_cast<std::size_t>(k.style) << 1);
 }
 
-const TextImage& TextComposer::render(int size_pt, int style, std::u16string_view text) {
-    Key key{size_pt, style, std::u16string(text)};
-    if (auto hit = cache_.find(key); hit != cache_.end()) return hit->second;
+namespace {
 
-    TextImage image = compose_text(glyphs_, size_pt, style, text);
-    if (image.mask.size() > cache_byte_limit / 4) {
-        uncached_ = std::move(image);
-        return uncached_;
+// What a kept part holds: its mask and its runs, which for a striped text
+// take several times the mask's bytes.
+std::size_t bytes_of(const TextPart& part) {
+    return part.image.mask.size() + part.image.runs.size() * sizeof(InkRun);
+}
+
+}  // namespace
+
+const TextPart& TextComposer::render(int size_pt, int style, std::u16string_view text, const TextWindow& window) {
+    Key key{size_pt, style, std::u16string(text)};
+    if (auto hit = cache_.find(key); hit != cache_.end()) {
+        if (covers(hit->second, window)) return hit->second;
+        cache_bytes_ -= bytes_of(hit->second);
+        cache_.erase(hit);
     }
-    if (cache_.size() >= cache_limit || cache_bytes_ + image.mask.size() > cache_byte_limit) {
+
+    TextPart part = compose_text_part(glyphs_, size_pt, style, text, window);
+    if (cache_.size() >= cache_limit || cache_bytes_ + bytes_of(part) > cache_byte_limit) {
         cache_.clear();
         cache_bytes_ = 0;
     }
-    cache_bytes_ += image.mask.size();
-    return cache_.emplace(std::move(key), std::move(image)).first->second;
+    cache_bytes_ += bytes_of(part);
+    return cache_.emplace(std::move(key), std::move(part)).first->second;
 }
 
 }  // namespace pompel

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,16 @@ public:
         scratch_ = found->second;
         return &scratch_;
     }
+    std::optional<GlyphBox> box(int size_pt, int style, char16_t ch) override {
+        ++boxes;
+        const auto found = glyphs_.find(ch);
+        if (size_pt != 9 || style != 0 || found == glyphs_.end()) return std::nullopt;
+        return box_of(found->second);
+    }
     int line_height(int size_pt) override { return size_pt == 9 ? 6 : 0; }
     TextLines text_lines(int) override { return {5, 3, 1}; }
-    int calls = 0;
+    int calls = 0;  // glyphs asked for
+    int boxes = 0;  // boxes asked for
 
 private:
     std::map<char16_t, Glyph> glyphs_;
@@ -101,6 +109,89 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"NothingWideNoLine", u"00", style_underline | style_strikethru, {}}),
     [](const ::testing::TestParamInfo<ComposeCase>& param_info) { return param_info.param.name; });
 
+// The part of an image inside a rectangle, cut by hand.
+TextImage cropped(const TextImage& whole, int left, int top, int width, int height) {
+    TextImage part{width, height, {}, {}};
+    for (int y = top; y < top + height; ++y) {
+        const auto row = whole.mask.begin() + y * whole.width + left;
+        part.mask.insert(part.mask.end(), row, row + width);
+    }
+    find_ink_runs(part);
+    return part;
+}
+
+struct WindowCase {
+    std::string name;
+    int style;
+    TextWindow window;
+    int left, top, width, height;  // the part that lies in it
+};
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+class ComposeInAWindow : public ::testing::TestWithParam<WindowCase> {};
+
+// "ja" is 7 x 6: 'j' reaches two left of the pen and has a pixel in its
+// top-left corner, 'a' is a 2 x 2 block.
+TEST_P(ComposeInAWindow, GivesTheWholeTextsPixelsThere) {
+    TinyFace face;
+    const WindowCase& c = GetParam();
+    const TextImage whole = compose_text(face, 9, c.style, u"ja");
+    const TextPart part = compose_text_part(face, 9, c.style, u"ja", c.window);
+    EXPECT_EQ(part.text_width, 7);
+    EXPECT_EQ(part.text_height, 6);
+    if (c.width == 0 || c.height == 0) {
+        EXPECT_EQ(part.image, TextImage{}) << "none of the text lies in the window";
+        return;
+    }
+    EXPECT_EQ(part.left, c.left);
+    EXPECT_EQ(part.top, c.top);
+    EXPECT_EQ(part.image, cropped(whole, c.left, c.top, c.width, c.height));
+}
+
+constexpr std::int64_t far = std::int64_t{1} << 40;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextComposer, ComposeInAWindow,
+    ::testing::Values(
+        WindowCase{"Everything", 0, whole_text, 0, 0, 7, 6},
+        WindowCase{"FarBeyondEverySide", 0, {-far, -far, far, far}, 0, 0, 7, 6},
+        WindowCase{"Inside", 0, {1, 1, 6, 4}, 1, 1, 5, 3},
+        WindowCase{"OverTheTopLeft", 0, {-3, -2, 5, 2}, 0, 0, 5, 2},
+        WindowCase{"OverTheBottomRight", 0, {4, 1, 100, 100}, 4, 1, 3, 5},
+        WindowCase{"OneColumn", 0, {4, 0, 5, 6}, 4, 0, 1, 6},
+        WindowCase{"TheUnderlineAndBelow", style_underline, {0, 5, 7, 9}, 0, 5, 7, 1},
+        WindowCase{"TheStrikethroughAlone", style_strikethru, {-9, 3, 9, 4}, 0, 3, 7, 1},
+        WindowCase{"RightOfTheText", 0, {7, 0, 20, 6}, 0, 0, 0, 0},
+        WindowCase{"BelowTheText", style_underline, {0, 6, 7, 9}, 0, 0, 0, 0},
+        WindowCase{"LeftOfTheText", 0, {-far, 0, 0, 6}, 0, 0, 0, 0},
+        WindowCase{"Inverted", 0, {5, 4, 2, 1}, 0, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<WindowCase>& param_info) { return param_info.param.name; });
+
+TEST(TextComposer, AsksOnlyForTheGlyphsThatLandInTheWindow) {
+    TinyFace face;
+    // "aaaa": blocks at columns 0, 3, 6 and 9; the window holds the second.
+    const TextPart part = compose_text_part(face, 9, 0, u"aaaa", {3, 0, 5, 6});
+    EXPECT_EQ(part.image.runs, (std::vector<InkRun>{{0, 0, 2}, {1, 0, 2}}));
+    EXPECT_EQ(face.boxes, 4) << "every glyph's box lays the text out";
+    EXPECT_EQ(face.calls, 1) << "one glyph lands";
+}
+
+TEST(TextComposer, KeepsAPartForTheWindowsItCovers) {
+    TinyFace face;
+    TextComposer composer(face);
+    const TextPart left_half = composer.render(9, 0, u"ja", {0, 0, 4, 6});
+    EXPECT_EQ(left_half, compose_text_part(face, 9, 0, u"ja", {0, 0, 4, 6}));
+    const int calls = face.calls;
+    EXPECT_EQ(composer.render(9, 0, u"ja", {1, 1, 3, 5}), left_half) << "a window inside the kept part";
+    EXPECT_EQ(composer.render(9, 0, u"ja", {9, 0, 12, 6}), left_half) << "a window with none of the text";
+    EXPECT_EQ(face.calls, calls) << "neither is composed again";
+
+    // A window reaching beyond the kept part is composed for itself.
+    EXPECT_EQ(composer.render(9, 0, u"ja", {2, 0, 7, 6}), compose_text_part(face, 9, 0, u"ja", {2, 0, 7, 6}));
+    EXPECT_EQ(composer.render(9, 0, u"ja"), compose_text_part(face, 9, 0, u"ja", whole_text));
+}
+
 TEST(TextComposer, ASizeWithoutAFaceDrawsNothing) {
     TinyFace face;
     EXPECT_EQ(compose_text(face, 12, 0, u"aa"), TextImage{});
@@ -109,10 +200,12 @@ TEST(TextComposer, ASizeWithoutAFaceDrawsNothing) {
 TEST(TextComposer, KeepsComposedTextsAndAsksNoGlyphAgain) {
     TinyFace face;
     TextComposer composer(face);
-    const TextImage first = composer.render(9, 0, u"aja");
+    const TextPart first = composer.render(9, 0, u"aja");
     const int calls = face.calls;
+    const int boxes = face.boxes;
     EXPECT_EQ(composer.render(9, 0, u"aja"), first);
     EXPECT_EQ(face.calls, calls) << "a kept text is not composed again";
+    EXPECT_EQ(face.boxes, boxes) << "nor laid out again";
     EXPECT_NE(composer.render(9, style_underline, u"aja"), first) << "kept by style too";
 }
 
@@ -129,6 +222,20 @@ TEST(GlyphCache, StartsAfreshWhenFull) {
     EXPECT_EQ(cache.find(9, 0, u'b'), nullptr);
     ASSERT_EQ(cache.find(9, 0, u'c'), c);
     EXPECT_EQ(c->advance, 3);
+}
+
+TEST(BoxCache, StartsAfreshWhenFull) {
+    BoxCache cache;
+    const auto character = [](std::size_t i) { return static_cast<char16_t>(i % 0x10000); };
+    for (std::size_t i = 0; i < BoxCache::count_limit; ++i)
+        cache.keep(9 + static_cast<int>(i / 0x10000), 0, character(i), GlyphBox{0, 0, static_cast<int>(i % 7), 1, 1});
+    ASSERT_NE(cache.find(9, 0, u'a'), nullptr);
+    EXPECT_EQ(cache.find(9, 0, u'a')->advance, int(u'a' % 7));
+    EXPECT_EQ(cache.find(9, style_bold, u'a'), nullptr) << "kept by style";
+    cache.keep(300, 0, u'z', GlyphBox{0, 0, 12, 1, 1});  // one more than it holds
+    EXPECT_EQ(cache.find(9, 0, u'a'), nullptr);
+    ASSERT_NE(cache.find(300, 0, u'z'), nullptr);
+    EXPECT_EQ(cache.find(300, 0, u'z')->advance, 12);
 }
 
 }  // namespace

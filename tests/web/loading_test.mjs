@@ -18,7 +18,7 @@ import { pathToFileURL } from 'node:url';
 import { insecureHost, launchBrowser, openPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import {
-  Player, caption, check, freshTitle, need, runCase, site, words,
+  Player, caption, check, freshTitle, need, runCase, site, within, words,
 } from './player.mjs';
 import { airColumnTop, allBlack, playField, readScreen } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
@@ -321,54 +321,117 @@ const cases = {
   // with the one it has; a complete one waits while two pages are open,
   // and the next load of a page open alone is all of the new build.
   async update(browser, server) {
-    const builds = { first: variantSite('first'), second: variantSite('second') };
-    server.serveFrom(builds.first);
-    const page = await newPage(browser);
-    const player = new Player(page);
-    const update = () => page.evaluate(async () => {
+    const run = await updateRun(browser, server);
+    const { page, step } = run;
+    server.serveFrom(run.builds.second);
+    server.break('/words.js', 'truncated');
+    await run.reload('the page while a broken build is served');
+    check((await run.onScreen('the kept build')) === 'first first', 'the page left its kept build for a broken one');
+    const broken = await run.update('the update to the broken build');
+    check(!broken.waiting && !broken.installing, `a build with a broken file was installed: ${JSON.stringify(broken)}`);
+    check((await run.cachedBuilds()).length === 1, 'a broken build left a cache');
+
+    server.mend('/words.js');
+    await run.reload('the page once the new build is whole');
+    check((await run.onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
+    const whole = await run.update('the update to the whole build');
+    need(whole.waiting, `the whole new build is not waiting: ${JSON.stringify(whole)}`);
+    // The old page still gets the old files.
+    const served = await step('the old page fetching words.js', page.evaluate(() => fetch('words.js').then((r) => r.text())));
+    check(!served.includes('second'), 'the old page was given a new file');
+
+    const other = await step('opening a second page', page.context().newPage());
+    await step('loading the second page', other.goto(server.url));
+    await run.reload('the first page beside the second');
+    check((await run.onScreen('a page beside another')) === 'first first', 'the new build took over while two pages were open');
+    await step('closing the second page', other.close());
+
+    await run.takeOver();
+  },
+
+  // The same take-over while the page asks for one of its files every few
+  // milliseconds, as the browser may fetch the page's icon just then: a
+  // request that starts the old build's worker again keeps the new build
+  // waiting in Chromium, and the page must neither load again before the
+  // new build serves it nor stay with the old one.
+  async update_busy(browser, server) {
+    const run = await updateRun(browser, server);
+    server.serveFrom(run.builds.second);
+    // A page of the kept build, for the new one to wait for.
+    await run.reload('the page while the new build is served');
+    check((await run.onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
+    const whole = await run.update('the update to the new build');
+    need(whole.waiting, `the new build is not waiting: ${JSON.stringify(whole)}`);
+    await run.step('adding the requests to the page', run.page.addInitScript(requestsWhileLoading));
+    await run.takeOver();
+    // Those the page's own reload cuts short.
+    expected(run.page, /^request failed: .*\?while-loading$/);
+  },
+};
+
+// How long one step of an update case may take, beyond the waits of its own.
+const stepMs = 10000;
+
+// A page that has visited the first of two builds of the site and keeps it
+// for offline play, and the steps of an update case, each bounded in time
+// and named in the failure when it is not done in time.
+async function updateRun(browser, server) {
+  const builds = { first: variantSite('first'), second: variantSite('second') };
+  const step = (what, promise, ms = stepMs) => within(ms, what, promise);
+  server.serveFrom(builds.first);
+  const page = await step('opening a page', newPage(browser));
+  const player = new Player(page);
+  const run = {
+    builds,
+    page,
+    step,
+    // The title on the canvas, and the build the page shows it with.
+    onScreen: async (what) => {
+      await step(`the title of ${what}`, freshTitle(player, `the title of ${what}`, 8000), 8000 + stepMs);
+      return step(`reading the build of ${what}`, buildOf(page));
+    },
+    reload: (what) => step(`reloading ${what}`, page.reload()),
+    // The browser checks the worker's script; a changed one installs.
+    update: (what) => step(what, page.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       await registration.update().catch(() => {});
       for (let i = 0; i < 200 && registration.installing; ++i) await new Promise((resolve) => setTimeout(resolve, 50));
       return { waiting: Boolean(registration.waiting), installing: Boolean(registration.installing) };
-    });
-    const onScreen = async (what) => {
-      await freshTitle(player, `the title of ${what}`, 8000);
-      return buildOf(page);
-    };
-    await page.goto(server.url);
-    check((await onScreen('the first build')) === 'first first', 'the first visit is not the first build');
-    await workerReady(page);
+    }), 10000 + stepMs),
+    cachedBuilds: () => step('reading the caches', cachedBuilds(page)),
+    // The page alone loads again with the new build waiting: it lets it take
+    // over, loads again by itself, and is all of the new build, the old
+    // one's cache gone.
+    takeOver: async () => {
+      await run.reload('the page alone with the new build waiting');
+      const seen = await untilBuild(page, 'second second');
+      need(seen === 'second second', `after the reload the page is the build ${seen}`);
+      await run.onScreen('the second build');
+      const kept = await run.cachedBuilds();
+      check(kept.length === 1 && kept[0].name.endsWith(workerList(builds.second).version), `the caches after the update: ${kept.map((c) => c.name)}`);
+      // The hidden frames that hurry the new build along are given up when
+      // the page loads again, or for the next one.
+      expected(page, /^request failed: .*\/pompel-32\.png\?take-over$/);
+      for (const dir of Object.values(builds)) fs.rmSync(dir, { recursive: true, force: true });
+    },
+  };
+  await step('loading the first build', page.goto(server.url));
+  check((await run.onScreen('the first build')) === 'first first', 'the first visit is not the first build');
+  await step('waiting for the service worker', workerReady(page), 10000 + stepMs);
+  return run;
+}
 
-    server.serveFrom(builds.second);
-    server.break('/words.js', 'truncated');
-    await page.reload();
-    check((await onScreen('the kept build')) === 'first first', 'the page left its kept build for a broken one');
-    const broken = await update();
-    check(!broken.waiting && !broken.installing, `a build with a broken file was installed: ${JSON.stringify(broken)}`);
-    check((await cachedBuilds(page)).length === 1, 'a broken build left a cache');
-
-    server.mend('/words.js');
-    await page.reload();
-    check((await onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
-    const whole = await update();
-    need(whole.waiting, `the whole new build is not waiting: ${JSON.stringify(whole)}`);
-    // The old page still gets the old files.
-    check(!(await page.evaluate(() => fetch('words.js').then((r) => r.text()))).includes('second'), 'the old page was given a new file');
-
-    const other = await page.context().newPage();
-    await other.goto(server.url);
-    await page.reload();
-    check((await onScreen('a page beside another')) === 'first first', 'the new build took over while two pages were open');
-    await other.close();
-
-    await page.reload();
-    need(await untilBuild(page, 'second second'), `after the reload the page is the build ${await buildOf(page)}`);
-    await onScreen('the second build');
-    const caches = await cachedBuilds(page);
-    check(caches.length === 1 && caches[0].name.endsWith(workerList(builds.second).version), `the caches after the update: ${caches.map((c) => c.name)}`);
-    for (const dir of Object.values(builds)) fs.rmSync(dir, { recursive: true, force: true });
-  },
-};
+// In each document the page loads (not in its frames): its icon fetched
+// every 5 ms for the first 1.5 s, as the browser may fetch it while the page
+// loads. The query marks them; the worker serves them as the icon.
+function requestsWhileLoading() {
+  if (window !== window.top) return;
+  addEventListener('DOMContentLoaded', () => {
+    for (let at = 0; at < 1500; at += 5) {
+      setTimeout(() => fetch('pompel-32.png?while-loading').catch(() => {}), at);
+    }
+  });
+}
 
 // A copy of the site marked as a build of its own: index.html carries the
 // mark, words.js exports it, and the build's script lists the files anew.
@@ -381,7 +444,7 @@ function variantSite(mark) {
   const names = workerList(site).files.map((f) => f.path);
   execFileSync(process.env.POMPEL_CMAKE, [
     `-DSITE=${dir}`, `-DFILES=${names.join(',')}`, `-DWORKER=${process.env.POMPEL_WORKER_SOURCE}`,
-    `-DOUTPUT=${path.join(dir, 'service_worker.js')}`, '-P', process.env.POMPEL_WORKER_LIST]);
+    `-DOUTPUT=${path.join(dir, 'service_worker.js')}`, '-P', process.env.POMPEL_WORKER_LIST], { timeout: stepMs });
   return dir;
 }
 
@@ -395,17 +458,23 @@ async function buildOf(page) {
   });
 }
 
-// Waits across the page's own reloads until it is the given build.
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Reads the page's build across its own reloads until it is `wanted`, for
+// 10 s at most; the build it read last. Between two documents a reading
+// may fail, or never answer, so each is given 2 s.
 async function untilBuild(page, wanted) {
-  for (let until = Date.now() + 8000; Date.now() < until;) {
+  let seen = 'never read';
+  for (let until = Date.now() + 10000; Date.now() < until;) {
     try {
-      if ((await buildOf(page)) === wanted) return true;
+      seen = await Promise.race([buildOf(page), sleep(2000).then(() => seen)]);
+      if (seen === wanted) return seen;
     } catch {
       // between two documents
     }
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await sleep(50);
   }
-  return false;
+  return seen;
 }
 
 // ------------------------------------------------------------------- main

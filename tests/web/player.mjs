@@ -42,6 +42,25 @@ export function need(ok, what) {
   if (!check(ok, what)) throw new Stop(what);
 }
 
+// What `promise` gives, if it settles within `ms`; otherwise the case stops
+// there, saying that `what` took too long. Playwright's evaluate has no
+// time limit of its own, and a page between two documents can keep one
+// waiting for good.
+export async function within(ms, what, promise) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => {
+      check(false, `${what}: no answer in ${ms / 1000} s`);
+      reject(new Stop(what));
+    }, ms);
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // Keeps an image of the canvas as an artifact of the failing case.
 export function keep(image, what) {
   if (!image || !artifacts) return;

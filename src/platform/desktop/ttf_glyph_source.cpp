@@ -64,6 +64,7 @@ TtfGlyphSource::~TtfGlyphSource() {
 TtfGlyphSource::Face& TtfGlyphSource::face(int size_pt) {
     auto found = faces_.find(size_pt);
     if (found != faces_.end()) return *found->second;
+    if (faces_.size() >= max_open_faces) faces_.clear();
     auto face = std::make_unique<Face>();
     // One open face per size: TTF_SetFontSize would fall back to 72 dpi.
     face->font = TTF_OpenFontDPI(font_path_.c_str(), size_pt, dpi, dpi);
@@ -102,36 +103,74 @@ TextLines TtfGlyphSource::text_lines(int size_pt) {
     return *f.lines;
 }
 
-const Glyph* TtfGlyphSource::glyph(int size_pt, int style, char16_t ch) {
-    style &= glyph_styles;
-    if (const Glyph* kept = glyphs_.find(size_pt, style, ch)) return kept;
+namespace {
 
-    const char16_t shown = ch >= 0xD800 && ch <= 0xDFFF ? char16_t{0xFFFD} : ch;
-    TTF_Font* font = face(size_pt).font;
-    Glyph g;
-    // The pen moves as HarfBuzz lays a whole text out: by the plain
-    // advance, since synthetic bold widens a glyph but not its place.
+// A surrogate unit has no character of its own.
+char16_t shown_for(char16_t ch) { return ch >= 0xD800 && ch <= 0xDFFF ? char16_t{0xFFFD} : ch; }
+
+// Where the glyph of `shown` goes at the glyph style, as a Solid render of
+// it alone lays it out: the render starts at the glyph's left edge where
+// that lies left of the pen, and at its top where that lies above the
+// face's ascent, and its image is as large as SDL_ttf measures the text.
+// The pen moves as HarfBuzz lays a whole text out: by the plain advance,
+// since synthetic bold widens a glyph but not its place. Leaves the font
+// in the glyph style.
+GlyphBox measure(TTF_Font* font, int style, char16_t shown, const std::string& utf8) {
+    GlyphBox b;
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int min_x = 0;
     int max_x = 0;
     int min_y = 0;
     int max_y = 0;
-    if (TTF_GlyphMetrics(font, shown, &min_x, &max_x, &min_y, &max_y, &g.advance) != 0) g.advance = 0;
+    if (TTF_GlyphMetrics(font, shown, &min_x, &max_x, &min_y, &max_y, &b.advance) != 0) b.advance = 0;
+    b.advance = std::max(b.advance, 0);
     TTF_SetFontStyle(font, ttf_style(style));
-    if (TTF_GlyphMetrics(font, shown, &min_x, &max_x, &min_y, &max_y, nullptr) == 0) {
-        // A render of the character alone starts at the glyph's left edge
-        // where that lies left of the pen, and at its top where that lies
-        // above the face's ascent.
-        g.left = std::min(0, min_x);
-        g.top = std::min(0, TTF_FontAscent(font) - max_y);
-        TextImage image = solid_render(font, to_utf8(std::u16string_view(&shown, 1)));
+    if (TTF_GlyphMetrics(font, shown, &min_x, &max_x, &min_y, &max_y, nullptr) != 0) return b;
+    b.left = std::min(0, min_x);
+    b.top = std::min(0, TTF_FontAscent(font) - max_y);
+    // A text of no width renders as nothing at all.
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) == 0 && w > 0) {
+        b.width = w;
+        b.height = h;
+    }
+    return b;
+}
+
+}  // namespace
+
+const Glyph* TtfGlyphSource::glyph(int size_pt, int style, char16_t ch) {
+    style &= glyph_styles;
+    if (const Glyph* kept = glyphs_.find(size_pt, style, ch)) return kept;
+
+    const char16_t shown = shown_for(ch);
+    const std::string utf8 = to_utf8(std::u16string_view(&shown, 1));
+    TTF_Font* font = face(size_pt).font;
+    const GlyphBox b = measure(font, style, shown, utf8);
+    Glyph g{b.left, b.top, b.advance, 0, 0, {}};
+    if (b.width > 0) {
+        TextImage image = solid_render(font, utf8);
         g.width = image.width;
         g.height = image.height;
         g.mask = std::move(image.mask);
     }
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-    g.advance = std::max(g.advance, 0);
     return glyphs_.keep(size_pt, style, ch, std::move(g));
+}
+
+std::optional<GlyphBox> TtfGlyphSource::box(int size_pt, int style, char16_t ch) {
+    style &= glyph_styles;
+    if (const Glyph* kept = glyphs_.find(size_pt, style, ch)) return box_of(*kept);
+
+    if (const GlyphBox* kept = boxes_.find(size_pt, style, ch)) return *kept;
+
+    const char16_t shown = shown_for(ch);
+    TTF_Font* font = face(size_pt).font;
+    const GlyphBox b = measure(font, style, shown, to_utf8(std::u16string_view(&shown, 1)));
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    boxes_.keep(size_pt, style, ch, b);
+    return b;
 }
 
 TextImage TtfGlyphSource::render_whole(int size_pt, int style, std::u16string_view text) {

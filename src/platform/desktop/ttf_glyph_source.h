@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
 
     // A surrogate unit has no character of its own: it gets U+FFFD's glyph.
     const Glyph* glyph(int size_pt, int style, char16_t ch) override;
+    // Measured by SDL_ttf without rendering, and kept.
+    std::optional<GlyphBox> box(int size_pt, int style, char16_t ch) override;
     int line_height(int size_pt) override;
     TextLines text_lines(int size_pt) override;
 
@@ -37,13 +40,21 @@ public:
 
     const std::string& font_path() const { return font_path_; }
 
+    // An open face holds the font's tables and SDL_ttf's own glyphs, most
+    // of a megabyte. The game draws at five sizes; a mark-up can ask for
+    // every size from 1 to 320 pt. Past this many, the faces are closed and
+    // opened again as asked for; the glyphs made are kept all the same.
+    static constexpr std::size_t max_open_faces = 8;
+    std::size_t open_faces() const { return faces_.size(); }
+
 private:
     struct Face;
     Face& face(int size_pt);
 
     std::string font_path_;
-    std::map<int, std::unique_ptr<Face>> faces_;
+    std::map<int, std::unique_ptr<Face>> faces_;  // by size, at most max_open_faces
     GlyphCache glyphs_;
+    BoxCache boxes_;  // of glyphs measured and not rendered
 };
 
 }  // namespace pompel
