@@ -4,7 +4,8 @@
 // pompel_sleep, the one import that Asyncify lets suspend. Suspending
 // unwinds the module's stack into a buffer and returns to the browser;
 // when input arrives or the timer fires, the stack is rewound and the wait
-// returns as if it had blocked.
+// returns as if it had blocked. The alarm (alarm.js) wakes it at its
+// deadline.
 
 import { ProcessExit, wasiImports } from './wasi.js';
 
@@ -29,17 +30,17 @@ const keyCodes = (exports) => ({
 export class GameRun {
   // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
   // onEnd is called once, when the game has ended the process.
-  constructor({ module, atlas, canvas, input, speaker, onEnd }) {
+  constructor({ module, atlas, canvas, input, speaker, alarm, onEnd }) {
     this.module = module;
     this.atlas = atlas;
     this.screen = canvas.getContext('2d');
     this.input = input;
     this.speaker = speaker;
+    this.alarm = alarm;
     this.onEnd = onEnd;
     this.exports = null;
     this.sleeping = false;
     this.rewinding = false;
-    this.timer = 0;
     this.atlasAt = 0;
   }
 
@@ -137,14 +138,17 @@ export class GameRun {
       // waits for, never before it.
       const now = nowMs();
       const due = Math.floor(now) + timeout;
-      this.timer = setTimeout(() => this.wake(), Math.max(1, Math.ceil(due - now)));
+      this.alarm.set(Math.max(1, Math.ceil(due - now)), () => this.wake());
+    } else {
+      this.alarm.clear();
     }
   }
 
+  // Input woke the game, or the alarm did; an alarm still set when input
+  // wakes it is replaced when the game sleeps again.
   wake() {
     if (!this.sleeping) return;
     this.sleeping = false;
-    clearTimeout(this.timer);
     this.input.waker = null;
     this.rewinding = true;
     this.exports.asyncify_start_rewind(this.exports.pompel_asyncify_buffer());
@@ -152,7 +156,7 @@ export class GameRun {
   }
 
   end() {
-    clearTimeout(this.timer);
+    this.alarm.clear();
     this.sleeping = false;
     this.input.end();
     this.onEnd();

@@ -1,39 +1,147 @@
-// The picture at the largest whole-number scale that fits the window, so
-// that every game pixel is the same square of screen pixels.
+// Where the picture and the touch keys go. The picture is shown at the
+// largest whole scale in device pixels, so that every picture pixel is a
+// k x k block of the screen's own pixels, and it starts at a whole device
+// pixel; CSS pixels are not whole device pixels at 125 % or 150 %, nor on
+// most phones. The picture is placed and scaled by a transform: layout
+// rounds lengths to 1/64 CSS pixel, which at 3 device pixels to the CSS
+// pixel is no whole device pixel, and the scaled picture then drifts by a
+// pixel across its width. The touch keys, where there are any, go under
+// the picture or beside it, whichever leaves it the larger.
 
 export const screenWidth = 256;
 export const screenHeight = 424;
 
-// The largest whole scale at which the picture, and beside it whatever else
-// is shown, fits the viewport. Where not even scale 1 fits (a small phone
-// held sideways), the picture shrinks to fit rather than being cut off.
-export function fittingScale(viewportWidth, viewportHeight, besideWidth) {
-  const fit = Math.min((viewportWidth - besideWidth) / screenWidth, viewportHeight / screenHeight);
-  return fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
+// The room the touch keys take, in CSS pixels.
+const keyRoom = {
+  margin: 8,  // between the keys and the picture, and the screen's edges
+  besideWidth: 112,  // the column beside the picture
+  besideHeight: 360,  // at most
+  underHeight: { least: 120, most: 240 },  // the two rows under the picture
+  underWidth: 420,  // at most
+};
+
+// The picture in an area of the viewport, all in device pixels: the largest
+// whole scale at which it fits, centred, or, where not even scale 1 fits
+// (a small phone held sideways), shrunk to fit rather than cut off.
+function placeIn(area) {
+  const fit = Math.min(area.width / screenWidth, area.height / screenHeight);
+  const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
+  const width = screenWidth * scale;
+  const height = screenHeight * scale;
+  return {
+    left: area.left + Math.floor((area.width - width) / 2),
+    top: area.top + Math.floor((area.height - height) / 2),
+    scale,
+  };
+}
+
+// The whole device pixels inside an area given in CSS pixels.
+function deviceArea(left, top, width, height, ratio) {
+  const l = Math.ceil(left * ratio - 1e-6);
+  const t = Math.ceil(top * ratio - 1e-6);
+  return {
+    left: l,
+    top: t,
+    width: Math.max(0, Math.floor((left + width) * ratio + 1e-6) - l),
+    height: Math.max(0, Math.floor((top + height) * ratio + 1e-6) - t),
+  };
+}
+
+// Where everything goes in a viewport of width x height CSS pixels with
+// `ratio` device pixels to the CSS pixel, with room for the touch keys or
+// without:
+//   device: the picture's top-left corner in device pixels, and the device
+//           pixels each picture pixel takes (whole, but where it is shrunk);
+//   picture: the same in CSS pixels, and its size;
+//   keys: null, or where the keys go in CSS pixels and on which side.
+export function arrange(width, height, ratio, withKeys) {
+  const { margin } = keyRoom;
+  let device;
+  let keys = null;
+  if (!withKeys) {
+    device = placeIn(deviceArea(0, 0, width, height, ratio));
+  } else {
+    const underRoom = keyRoom.underHeight.least + 2 * margin;
+    const besideRoom = keyRoom.besideWidth + 2 * margin;
+    const under = placeIn(deviceArea(0, 0, width, height - underRoom, ratio));
+    const beside = placeIn(deviceArea(0, 0, width - besideRoom, height, ratio));
+    // The larger picture; when both are as large, the keys go under it on
+    // a screen held upright and beside it on one held sideways.
+    const side = under.scale > beside.scale || (under.scale === beside.scale && height > width) ? 'under' : 'beside';
+    if (side === 'under') {
+      // The keys at the bottom, where the thumbs are, and as tall as the
+      // room under the picture allows; the picture centred above them.
+      const pictureHeight = (screenHeight * under.scale) / ratio;
+      const keysHeight = Math.min(keyRoom.underHeight.most,
+        Math.max(keyRoom.underHeight.least, height - pictureHeight - 3 * margin));
+      const keysWidth = Math.min(keyRoom.underWidth, width - 2 * margin);
+      keys = { side, left: (width - keysWidth) / 2, top: height - margin - keysHeight, width: keysWidth, height: keysHeight };
+      device = placeIn(deviceArea(0, 0, width, keys.top - margin, ratio));
+    } else {
+      // A column at the right edge, down to the bottom; the picture
+      // centred in what is left of it.
+      const keysHeight = Math.min(keyRoom.besideHeight, height - 2 * margin);
+      keys = {
+        side, left: width - margin - keyRoom.besideWidth, top: height - margin - keysHeight,
+        width: keyRoom.besideWidth, height: keysHeight,
+      };
+      device = beside;
+    }
+  }
+  const picture = {
+    left: device.left / ratio,
+    top: device.top / ratio,
+    width: (screenWidth * device.scale) / ratio,
+    height: (screenHeight * device.scale) / ratio,
+    scale: device.scale / ratio,  // CSS pixels a picture pixel
+  };
+  return { device, picture, keys };
 }
 
 export class Layout {
-  constructor(window, canvas, keys) {
+  // withKeys: whether to make room for the touch keys, shown or not.
+  constructor(window, stage, keys, withKeys) {
     this.window = window;
-    this.canvas = canvas;
+    this.stage = stage;
     this.keys = keys;
-    this.scale = 1;
+    this.withKeys = withKeys;
+    this.device = null;
+    this.picture = null;
     window.addEventListener('resize', () => this.fit());
+    this.followRatio();
     this.fit();
   }
 
+  // A zoom, or a move to a screen of another density, changes the device
+  // pixels to the CSS pixel; a move between screens changes nothing else.
+  followRatio() {
+    const ratio = this.window.devicePixelRatio || 1;
+    const query = this.window.matchMedia(`(resolution: ${ratio}dppx)`);
+    query.addEventListener('change', () => {
+      this.followRatio();
+      this.fit();
+    }, { once: true });
+  }
+
   fit() {
-    const beside = this.keys.hidden ? 0 : this.keys.getBoundingClientRect().width + 16;
-    this.scale = fittingScale(this.window.innerWidth, this.window.innerHeight, beside);
-    this.canvas.style.width = `${screenWidth * this.scale}px`;
-    this.canvas.style.height = `${screenHeight * this.scale}px`;
-    this.window.document.documentElement.style.setProperty('--scale', String(this.scale));
+    const { window } = this;
+    const { device, picture, keys } = arrange(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+      this.withKeys);
+    this.device = device;
+    this.picture = picture;
+    this.stage.style.transform = `translate(${picture.left}px, ${picture.top}px) scale(${picture.scale})`;
+    if (keys) {
+      this.keys.className = keys.side;
+      Object.assign(this.keys.style, {
+        left: `${keys.left}px`, top: `${keys.top}px`, width: `${keys.width}px`, height: `${keys.height}px`,
+      });
+    }
   }
 
   // A client y of the page as the game measures it: the CSS pixels below
   // the picture's top edge, and the CSS pixels each picture row takes. The
   // game turns them into its row, the same way on every platform.
   pointerPlace(clientY) {
-    return { offset: clientY - this.canvas.getBoundingClientRect().top, scale: this.scale };
+    return { offset: clientY - this.picture.top, scale: this.picture.scale };
   }
 }

@@ -1,6 +1,7 @@
 // The page: the game's picture, the player's input, the beep, the shop
 // that opens again after it has closed, and a word when it cannot load.
 
+import { Alarm } from './alarm.js';
 import { GameRun } from './game.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
@@ -19,20 +20,13 @@ async function main() {
   const language = pageLanguage(navigator.languages || [navigator.language]);
 
   let touch = window.matchMedia('(pointer: coarse)').matches;
-  keys.hidden = !touch;
   applyWords(document, language, touch);
 
-  const layout = new Layout(window, canvas, keys);
+  const layout = new Layout(window, document.getElementById('stage'), keys, touch);
   const speaker = new Speaker(window);
+  const alarm = new Alarm(window);
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
-  input.onFirstTouch = () => {
-    if (touch) return;
-    touch = true;
-    keys.hidden = false;
-    applyWords(document, language, touch);
-    layout.fit();
-  };
 
   // The module and the atlas, once loaded and started once.
   let files = null;
@@ -42,10 +36,24 @@ async function main() {
     if (!files) window.location.reload();
   });
   let open = false;
+  // The touch keys show while a game runs on a touch screen; their room
+  // stays when they hide, so that the picture does not move.
+  const showKeys = () => {
+    keys.hidden = !(touch && open);
+  };
+  input.onFirstTouch = () => {
+    if (touch) return;
+    touch = true;
+    applyWords(document, language, touch);
+    layout.withKeys = true;
+    layout.fit();
+    showKeys();
+  };
   const startRun = (loaded) => {
     open = true;
     closed.hidden = true;
-    return new GameRun({ ...loaded, canvas, input, speaker, onEnd: closeShop }).start();
+    showKeys();
+    return new GameRun({ ...loaded, canvas, input, speaker, alarm, onEnd: closeShop }).start();
   };
   const openShop = () => {
     if (open || !files) return;
@@ -55,6 +63,7 @@ async function main() {
   // so it shows the shop closed, and opening it again starts a new run.
   const closeShop = () => {
     open = false;
+    showKeys();
     const screen = canvas.getContext('2d');
     screen.fillStyle = '#000';
     screen.fillRect(0, 0, canvas.width, canvas.height);
@@ -76,6 +85,7 @@ async function main() {
       keepForOffline(window);
     } catch (error) {
       open = false;
+      showKeys();
       input.end();
       if (!(error instanceof LoadFailure)) console.error(error);
       notice.failed(error instanceof LoadFailure ? error : new LoadFailure('moduleDamaged'));

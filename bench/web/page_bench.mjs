@@ -5,8 +5,9 @@
 // first visit, the CPU of all of the browser's processes over a shift
 // with the pointer moving, the main thread's script and task time per
 // frame, the frame period. For the game alone: the idle title before the
-// first key and after a shift, and the bytes of the site. Its figures
-// never fail anything.
+// first key and after a shift, the frame period on a phone with and
+// without a tap every 0.5 s, and the bytes of the site. Its figures never
+// fail anything.
 //
 //   node page_bench.mjs [--quick] [--rounds N]   (--quick: one round, short)
 //
@@ -111,6 +112,53 @@ async function play(page, ms) {
   if (gripping) await page.keyboard.up('x');
 }
 
+// The value that `share` of the values do not exceed (nearest rank).
+const percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.max(0, Math.ceil(share * sorted.length) - 1)];
+};
+const pause = (msToWait) => new Promise((resolve) => setTimeout(resolve, msToWait));
+
+// A shift on a phone held upright, played by touch: Space's key opens it,
+// and with `tapping` a finger taps X's key every 0.5 s, down for 100 ms as a
+// quick tap is, until the closing banner (or `forMs`). Gives the frame
+// periods in game ticks and, for a whole shift, its length.
+async function touchShift(browser, url, tapping, forMs) {
+  const page = await openPage(browser, {
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  await page.addInitScript(recordPresents);
+  await page.goto(url);
+  await page.waitForFunction(() => window.presents.length > 0);
+  const devtools = await page.context().newCDPSession(page);
+  const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const keyAt = (name) => page.$eval(`.key[data-key="${name}"]`, (key) => {
+    const r = key.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  const first = await page.evaluate(() => window.presents.length);
+  await touch('touchStart', [{ ...(await keyAt('space')), id: 1 }]);
+  await touch('touchEnd', []);
+  const x = await keyAt('x');
+  const until = Date.now() + forMs;
+  // The banner is the last picture until a key: no present for a second.
+  const ended = () => page.evaluate(() => window.presents.length > 2 && performance.now() - window.presents.at(-1) > 1000);
+  for (let next = Date.now(); Date.now() < until && !(await ended()); next += 500) {
+    if (tapping) {
+      await touch('touchStart', [{ ...x, id: 2 }]);
+      await pause(100);
+      await touch('touchEnd', []);
+    }
+    await pause(next + 500 - Date.now());
+  }
+  const presents = (await page.evaluate(() => window.presents)).slice(first + 1);
+  const origin = await page.evaluate(() => performance.timeOrigin);
+  const ticks = presents.map((t) => Math.floor(origin + t));
+  const periods = ticks.slice(1).map((t, i) => t - ticks[i]).filter((p) => p < 1000);
+  await page.context().close();
+  return { periods, lengthMs: periods.reduce((sum, p) => sum + p, 0) };
+}
+
 async function firstVisit(browser, url) {
   const page = await openPage(browser);
   await page.addInitScript(recordPresents);
@@ -207,6 +255,24 @@ console.log('the game alone');
 // began more than 66 ms after it did, as the shared wait makes it.
 console.log(`  ${'shortest time between presents, whole ticks'.padEnd(44)} ${Math.min(...of.game.shortestTick)} ms`);
 console.log(`  ${'idle title, before the first key -> after a shift'.padEnd(44)} ${median(of.game.idleBefore).toFixed(2)} % -> ${median(of.game.idleAfter).toFixed(2)} % of a core`);
+
+// Touch: browsers hold some tasks back for a moment after each touch; a
+// tap every 0.5 s must not make the shift longer or a frame late.
+{
+  const server = await serveSite(site);
+  const browser = await launchBrowser();
+  try {
+    for (const tapping of [false, true]) {
+      const { periods: p, lengthMs } = await touchShift(browser, server.url, tapping, quick ? shiftMs : 75000);
+      const length = quick ? '' : `, the shift ${(lengthMs / 1000).toFixed(1)} s`;
+      console.log(`touch, ${tapping ? 'a tap on X every 0.5 s' : 'no taps'}: ${p.length + 1} frames${length}; ` +
+        `frame period in game ticks: median ${median(p)}, 95th percentile ${percentile(p, 0.95)}, longest ${Math.max(...p)}`);
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
 
 // The site's bytes by file.
 const files = fs.readdirSync(site).map((f) => ({ f, bytes: fs.statSync(path.join(site, f)).size }));

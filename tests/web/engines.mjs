@@ -10,7 +10,9 @@
 //   checks instead that the page's own failure notice never shows.
 //
 // Both are installed by the tests' npm ci, which downloads no browser.
-// Each launcher gives { newPage({ width, height }), pages, close() }.
+// Each launcher gives { newPage({ width, height }), pages, close() };
+// Firefox's also takes a deviceScaleFactor, and its pages take a
+// screenshot() in device pixels, as a PNG.
 
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -36,7 +38,7 @@ async function launchFirefox() {
   const pages = [];
   return {
     pages,
-    async newPage({ width, height }) {
+    async newPage({ width, height, deviceScaleFactor = 1 }) {
       const page = await browser.newPage();
       const problems = [];
       page.on('console', (message) => {
@@ -47,11 +49,12 @@ async function launchFirefox() {
       page.on('response', (response) => {
         if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
       });
-      await page.setViewport({ width, height });
+      await page.setViewport({ width, height, deviceScaleFactor });
       pages.push({
         problems,
         goto: (url) => page.goto(url),
         title: () => page.title(),
+        screenshot: () => page.screenshot(),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         waitForTimeout: sleep,
         mouse: {

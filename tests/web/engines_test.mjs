@@ -1,6 +1,7 @@
 // The page's main cases in Firefox ESR and WebKitGTK (engines.mjs): the
 // title's pixels, a shift played with keys and the pointer, and the
-// farewell with the shop opened again. Firefox's console must stay clean;
+// farewell with the shop opened again; in Firefox, whose scale the test
+// can set, the picture in whole device pixels. Firefox's console must stay clean;
 // WebKitGTK's cannot be read, and there the page's own failure notice must
 // never show.
 //
@@ -10,12 +11,13 @@
 // POMPEL_FIREFOX and POMPEL_MINIBROWSER, the browsers' programs.
 
 import { engines } from './engines.mjs';
+import { decodePng } from './png.mjs';
 import {
   Player, caption, check, freshTitle, need, runCase, site, titles, whichTitle, words,
 } from './player.mjs';
 import {
-  airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, playField, readScreen,
-  region, sameImage, sameRegion, tyreKindAtPump,
+  airColumnTop, allBlack, anyPixel, canvasOnScreen, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, playField,
+  readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
 
@@ -28,10 +30,11 @@ async function checkLoaded(page, when) {
   check(!notice.failure && !notice.loading, `${when} the page's notice shows: ${JSON.stringify(notice)}`);
 }
 
-// A page of the site at 760 x 900 (the picture at scale 2) showing either
-// fresh title; `title` is its index in titles().
-async function openGame(browser, url) {
-  const page = await browser.newPage({ width: 760, height: 900 });
+// A page of the site, at 760 x 900 (the picture at scale 2) unless `view`
+// says otherwise, showing either fresh title; `title` is its index in
+// titles().
+async function openGame(browser, url, view = { width: 760, height: 900 }) {
+  const page = await browser.newPage(view);
   const player = new Player(page);
   await page.goto(url);
   const title = await freshTitle(player, 'either fresh title (high score 0)', 8000);
@@ -86,6 +89,21 @@ const cases = {
     await page.keyboard.press('Escape');
     const all = await titles();
     await player.waitForScreen((s) => sameImage(s, all[title]), 'the same title again after Esc');
+  },
+
+  // At 125 %, 150 % and 300 %, a screenshot in device pixels is the canvas
+  // with each pixel a whole block of k x k screen pixels.
+  async device_pixels(browser, url) {
+    for (const { width, height, deviceScaleFactor, k } of [
+      { width: 1536, height: 864, deviceScaleFactor: 1.25, k: 2 },
+      { width: 1280, height: 720, deviceScaleFactor: 1.5, k: 2 },
+      { width: 1280, height: 720, deviceScaleFactor: 3, k: 5 },
+    ]) {
+      const { page } = await openGame(browser, url, { width, height, deviceScaleFactor });
+      const difference = wholeBlocksDifference(decodePng(await page.screenshot()), await readScreen(page),
+        await canvasOnScreen(page), k);
+      check(difference === null, `${width} x ${height} at ${deviceScaleFactor * 100} %: ${difference}`);
+    }
   },
 
   // Esc on the title: the farewell, then the closed shop; a click opens it

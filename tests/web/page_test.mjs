@@ -15,7 +15,7 @@ import {
 } from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
-  playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump,
+  canvasOnScreen, playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
 import { drawFrames } from './wasm_frames.mjs';
@@ -93,6 +93,74 @@ function listenToTones() {
     };
     return tone;
   };
+}
+
+// The game's controls as a player with a keyboard and a mouse uses them:
+// the pointer at a row of the picture, and keys by playwright's names.
+function keyboardControls(page, player) {
+  return {
+    pointTo: (row) => player.pointerTo(row),
+    down: (key) => page.keyboard.down(key),
+    up: (key) => page.keyboard.up(key),
+    press: (key) => page.keyboard.press(key),
+    // The closed shop opens again on Space.
+    reopen: () => page.keyboard.press('Space'),
+  };
+}
+
+// The same controls on a touch screen: one finger drags the pump handle
+// over the left of the picture, another holds or taps the touch keys.
+async function touchControls(page, player) {
+  const devtools = await page.context().newCDPSession(page);
+  // Every finger down, by id. A start or a move lists them all, and the
+  // browser works out which changed; an end lists those that lift.
+  const fingers = new Map();
+  const point = (id) => ({ id, ...fingers.get(id) });
+  const send = (type, touchPoints = [...fingers.keys()].map(point)) =>
+    devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const lift = async (id) => {
+    const lifting = [point(id)];
+    fingers.delete(id);
+    await send('touchEnd', lifting);
+  };
+  const drag = 1, tap = 2;
+  const keyNames = { Space: 'space', Escape: 'escape', x: 'x', z: 'z' };
+  const keyCentres = {};  // where each key was touched
+  const controls = {
+    // The middle of the row, clear of the rounding of either edge.
+    async pointTo(row) {
+      const g = await player.geometry();
+      const moving = fingers.has(drag);
+      fingers.set(drag, { x: g.left + 8, y: g.top + (row + 0.5) * g.scale });
+      await send(moving ? 'touchMove' : 'touchStart');
+    },
+    async down(key) {
+      keyCentres[key] = await touchKeyCentre(page, keyNames[key]);
+      fingers.set(tap, keyCentres[key]);
+      await send('touchStart');
+    },
+    up: () => lift(tap),
+    async press(key) {
+      await controls.down(key);
+      await controls.up(key);
+    },
+    // A tap anywhere opens the closed shop again: here where X's key was.
+    async reopen() {
+      if (fingers.has(drag)) await lift(drag);
+      fingers.set(tap, keyCentres.x);
+      await send('touchStart');
+      await lift(tap);
+    },
+  };
+  return controls;
+}
+
+// The centre of the touch key of a key name, in CSS pixels.
+function touchKeyCentre(page, name) {
+  return page.$eval(`.key[data-key="${name}"]`, (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
 }
 
 // ------------------------------------------------------------------ cases
@@ -185,6 +253,103 @@ const cases = {
     return page;
   },
 
+  // Whole device pixels, on screens where CSS pixels are not: the picture
+  // at the largest whole scale k in device pixels that fits (beside or
+  // under the touch keys on a phone), so that a screenshot in device pixels
+  // is the canvas with each pixel a k x k block. A change of the device
+  // pixels to the CSS pixel (a zoom, another screen) is followed.
+  async device_pixels(browser, url) {
+    const phone = { isMobile: true, hasTouch: true };
+    const table = [
+      { what: '1920 x 1080 at 125 %', viewport: { width: 1536, height: 864 }, deviceScaleFactor: 1.25, k: 2 },
+      { what: '1920 x 1080 at 150 %', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.5, k: 2 },
+      { what: '3840 x 2160 at 300 %', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 3, k: 5 },
+      // Too small for the picture in CSS pixels, not in device pixels.
+      { what: 'a small window at 300 %', viewport: { width: 600, height: 400 }, deviceScaleFactor: 3, k: 2 },
+      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, k: 4, ...phone },
+      { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, k: 2, ...phone },
+    ];
+    // A screenshot in device pixels: playwright's, or, once the test has
+    // changed the scale through a DevTools session of its own, that
+    // session's (playwright's would put back the scale it opened with).
+    const screenshot = async (page, devtools) => decodePng(devtools
+      ? Buffer.from((await devtools.send('Page.captureScreenshot')).data, 'base64') : await page.screenshot());
+    const shows = async (page, devtools, k, what) => {
+      const at = await canvasOnScreen(page);
+      const difference = wholeBlocksDifference(await screenshot(page, devtools), await readScreen(page), at, k);
+      return check(difference === null, `${what}: ${difference}`);
+    };
+    for (const { what, k, ...contextOptions } of table) {
+      const { page } = await openGame(browser, url, contextOptions);
+      await shows(page, null, k, what);
+      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
+
+    // 1280 x 720 at 100 %, then at 150 %: from scale 1 to 2. The window
+    // keeps its size in CSS pixels, so no resize event comes; the browser
+    // tells the page of the change when it next draws, which a screenshot
+    // makes it do.
+    const { page } = await openGame(browser, url, { viewport: { width: 1280, height: 720 } });
+    await shows(page, null, 1, 'at 100 %');
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1.5, mobile: false });
+    await screenshot(page, devtools);
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width > 300, null, { timeout: 3000 })
+      .catch(() => {});
+    await shows(page, devtools, 2, 'after a change to 150 %');
+    return page;
+  },
+
+  // The touch keys where the thumbs are, none over the picture: under it
+  // on a screen held upright, beside it on one held sideways, and on the
+  // screen. X, held all through a stroke, is the largest and lowest; Esc,
+  // which ends the shift, is the farthest from it. The picture is as large
+  // as the keys leave room for (k device pixels a picture pixel).
+  async touch_keys(browser, url) {
+    const touch = { isMobile: true, hasTouch: true };
+    const table = [
+      { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, side: 'under', k: 4 },
+      { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, side: 'beside', k: 2 },
+      { what: 'a small phone upright', viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, side: 'under', k: 2 },
+      { what: 'a tablet held sideways', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, side: 'beside', k: 3 },
+    ];
+    const placed = async (page, { what, side, k, ...contextOptions }) => {
+      const { width, height } = contextOptions.viewport;
+      const [picture, keys] = await page.evaluate(() => {
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, name: e.dataset.key };
+        };
+        return [box(document.getElementById('screen')), [...document.querySelectorAll('#keys .key')].map(box)];
+      });
+      const scale = ((picture.right - picture.left) * contextOptions.deviceScaleFactor) / 256;
+      check(Math.abs(scale - k) < 0.01, `${what}: the picture at ${scale} device pixels a pixel, not ${k}`);
+      const area = (b) => (b.right - b.left) * (b.bottom - b.top);
+      const centre = (b) => ({ x: (b.left + b.right) / 2, y: (b.top + b.bottom) / 2 });
+      const apart = (a, b) => Math.hypot(centre(a).x - centre(b).x, centre(a).y - centre(b).y);
+      const x = keys.find((b) => b.name === 'x');
+      const escape = keys.find((b) => b.name === 'escape');
+      if (!check(keys.length === 4 && x && escape && area(x) > 0, `${what}: the keys are ${JSON.stringify(keys)}`)) return;
+      for (const key of keys) {
+        const where = `${what}: the key ${key.name} at ${JSON.stringify(key)}, the picture at ${JSON.stringify(picture)}`;
+        check(key.left >= 0 && key.top >= 0 && key.right <= width && key.bottom <= height, `${where} is off the screen`);
+        check(side === 'under' ? key.top >= picture.bottom : key.left >= picture.right, `${where} is not ${side} the picture`);
+        if (key === x) continue;
+        check(area(x) > area(key), `${what}: ${key.name} is as large as X`);
+        check(x.bottom >= key.bottom, `${what}: ${key.name} lies lower than X`);
+        if (key !== escape) check(apart(escape, x) > apart(key, x), `${what}: ${key.name} lies farther from X than Esc`);
+      }
+    };
+    for (const c of table) {
+      const { viewport, deviceScaleFactor } = c;
+      const { page } = await openGame(browser, url, { viewport, deviceScaleFactor, ...touch });
+      await placed(page, c);
+      check(page.problems.length === 0, `${c.what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
+  },
+
   // Space opens the shop, the handle follows the pointer anywhere on the
   // page at scale 2, the game's keys reach no browser default, Esc returns.
   async shift(browser, url) {
@@ -258,51 +423,6 @@ const cases = {
     }
     await page.keyboard.press('Escape');
     await freshTitle(player);
-    return page;
-  },
-
-  // A whole shift at real speed: a customer served with one stroke and Z,
-  // the banner after 900 frames, the title with the new high score; then
-  // the farewell, the closed shop, and a new run with high score 0.
-  async whole_shift(browser, url) {
-    const { page, player, title } = await openGame(browser, url, { viewport: { width: 760, height: 900 } }, listenToTones);
-    await player.pointerTo(handleBottom);
-    await page.keyboard.press('Space');
-    const opened = Date.now();
-    let kind;
-    await player.waitForScreen((s) => (kind = tyreKindAtPump(s)) !== undefined, 'a customer at the pump');
-
-    // Grip at the top, push to the bottom: 211 pixels of air, 42 %.
-    await player.pointerTo(handleTop);
-    await player.frames(3);
-    await page.keyboard.down('x');
-    await player.frames(3);
-    await player.pointerTo(handleBottom);
-    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
-    // The README's picture of the page: the stroke held, the frame rate counted.
-    await player.frames(12);
-    if (artifacts) await page.screenshot({ path: path.join(artifacts, 'web-page.png') });
-    await page.keyboard.up('x');
-
-    const before = await readScreen(page);
-    await page.keyboard.press('z');
-    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
-    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
-    const tones = await page.evaluate(() => window.tones);
-    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
-      `the tones played: ${JSON.stringify(tones)}`);
-    await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
-    check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
-
-    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
-    await page.keyboard.press('Space');
-    await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
-      `the title with a high score of ${sale.output.trim()}`);
-
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
-    await page.keyboard.press('Space');
-    await freshTitle(player, 'a fresh title with high score 0 after reopening');
     return page;
   },
 
@@ -469,6 +589,40 @@ const cases = {
     return page;
   },
 
+  // The page's alarm, which wakes the game at the end of each frame's
+  // wait, rings from a worker and from the page's own timer, whichever is
+  // first. With the page's timers held back (as Chromium holds them after
+  // a touch) the worker rings; where no worker can be made, or the one made
+  // cannot run, the page's timer does. Either way the shift's clock goes on
+  // at its pace (a second shown per 15 frames).
+  async clock(browser, url) {
+    const table = [
+      { what: "with the page's timers held back 10 s", beforeLoad: () => {
+        const set = window.setTimeout;
+        window.setTimeout = (call, ms, ...args) => set(call, (ms || 0) + 10000, ...args);
+      } },
+      { what: 'without workers', beforeLoad: () => {
+        delete window.Worker;
+      } },
+      { what: 'with a worker that cannot run', beforeLoad: () => {
+        const Made = window.Worker;
+        window.Worker = class extends Made {
+          constructor() {
+            super(URL.createObjectURL(new Blob(['this is no script'], { type: 'text/javascript' })));
+          }
+        };
+      } },
+    ];
+    for (const { what, beforeLoad } of table) {
+      const { page, player } = await openGame(browser, url, {}, beforeLoad);
+      await page.keyboard.press('Space');
+      const shown = await player.waitForScreen(playField, `the play field ${what}`);
+      await player.waitForScreen((s) => playField(s) && !sameRegion(s, shown, region.time), `the clock going on ${what}`, 2500);
+      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+      await page.context().close();
+    }
+  },
+
   // On a touch screen: the four keys beside the picture, a drag anywhere
   // moves the handle, and X stays down while its key is touched.
   async touch(browser, url) {
@@ -514,6 +668,65 @@ const cases = {
     return page;
   },
 };
+
+// A whole shift at real speed: a customer served with one stroke and Z,
+// the banner after 900 frames, the title with the new high score; then
+// the farewell, the closed shop, and a new run with high score 0. Played
+// with keyboard and mouse, and by touch on a phone held upright, where the
+// closed shop shows no touch keys. Each leaves the README a picture.
+for (const { name, contextOptions, controlsFor, picture } of [
+  { name: 'whole_shift', contextOptions: { viewport: { width: 760, height: 900 } }, controlsFor: keyboardControls,
+    picture: 'web-page.png' },
+  { name: 'whole_shift_touch', controlsFor: touchControls, picture: 'web-phone.png',
+    contextOptions: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+]) {
+  cases[name] = async (browser, url) => {
+    const { page, player, title } = await openGame(browser, url, contextOptions, listenToTones);
+    const controls = await controlsFor(page, player);
+    await controls.pointTo(handleBottom);
+    await controls.press('Space');
+    const opened = Date.now();
+    let kind;
+    await player.waitForScreen((s) => (kind = tyreKindAtPump(s)) !== undefined, 'a customer at the pump');
+
+    // Grip at the top, push to the bottom: 211 pixels of air, 42 %.
+    await controls.pointTo(handleTop);
+    await player.frames(3);
+    await controls.down('x');
+    await player.frames(3);
+    await controls.pointTo(handleBottom);
+    await player.waitForScreen((s) => gaugeBarTop(s) === gaugeFloor - 42, 'the gauge at 42 % after one stroke');
+    // The README's picture of the page: the stroke held, the frame rate counted.
+    await player.frames(12);
+    if (artifacts) await page.screenshot({ path: path.join(artifacts, picture) });
+    await controls.up('x');
+
+    const before = await readScreen(page);
+    await controls.press('z');
+    await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
+    const tones = await page.evaluate(() => window.tones);
+    check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
+      `the tones played: ${JSON.stringify(tones)}`);
+    await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
+    check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
+
+    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
+    await controls.press('Space');
+    await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
+      `the title with a high score of ${sale.output.trim()}`);
+
+    const touch = Boolean(contextOptions.hasTouch);
+    check((await page.isVisible('#keys')) === touch, `the touch keys ${touch ? 'do not show' : 'show'} on the title`);
+    await controls.press('Escape');
+    await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
+    check(await page.isHidden('#keys'), 'the closed shop shows the touch keys');
+    await controls.reopen();
+    await freshTitle(player, 'a fresh title with high score 0 after reopening');
+    check((await page.isVisible('#keys')) === touch, `the touch keys ${touch ? 'do not show' : 'show'} after reopening`);
+    return page;
+  };
+}
 
 // The farewell, the closed shop in the page's language, and opening again.
 for (const { locale, language, reopen } of [

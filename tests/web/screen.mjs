@@ -83,3 +83,39 @@ export function playField(image) {
 export function allBlack(image) {
   return image.pixels.every((p) => p === colour.black);
 }
+
+// Where the canvas lies on the screen, in device pixels, as the page
+// measures it: its corner, its size, and the device pixels per CSS pixel.
+export async function canvasOnScreen(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const ratio = window.devicePixelRatio;
+    return { ratio, left: r.left * ratio, top: r.top * ratio, width: r.width * ratio, height: r.height * ratio };
+  });
+}
+
+// What keeps a screenshot in device pixels from showing `image` at `at`
+// (canvasOnScreen's) with every pixel a whole k x k block of screen pixels,
+// at a whole device pixel; null when nothing does.
+export function wholeBlocksDifference(shot, image, at, k) {
+  const whole = (v) => Math.abs(v - Math.round(v)) < 0.01;
+  if (!whole(at.left) || !whole(at.top)) return `the picture starts at (${at.left}, ${at.top}), between device pixels`;
+  if (Math.round(at.width) !== image.width * k || Math.round(at.height) !== image.height * k) {
+    return `the picture is ${at.width} x ${at.height} device pixels, not ${image.width * k} x ${image.height * k}`;
+  }
+  const left = Math.round(at.left), top = Math.round(at.top);
+  if (left < 0 || top < 0 || left + image.width * k > shot.width || top + image.height * k > shot.height) {
+    return `the picture at (${left}, ${top}) does not lie on the ${shot.width} x ${shot.height} screen`;
+  }
+  for (let y = 0; y < image.height * k; ++y) {
+    for (let x = 0; x < image.width * k; ++x) {
+      const seen = shot.pixels[(top + y) * shot.width + left + x];
+      const drawn = image.pixels[Math.floor(y / k) * image.width + Math.floor(x / k)];
+      if (seen !== drawn) {
+        return `screen pixel (${left + x}, ${top + y}) is ${seen.toString(16)}, ` +
+          `picture pixel (${Math.floor(x / k)}, ${Math.floor(y / k)}) ${drawn.toString(16)}`;
+      }
+    }
+  }
+  return null;
+}
