@@ -64,6 +64,8 @@ void print_beep_figures(const BeepFigures& f) {
                 f.open_ms.size());
     print_row("opening the device", f.open_ms, "on the beeper's thread");
     print_row("beep to the first of its tone taken", f.first_sound_ms, "within a frame, < 67 ms");
+    const auto late = std::count_if(f.first_sound_ms.begin(), f.first_sound_ms.end(), [](double ms) { return ms >= 67; });
+    std::printf("  %-38s %ld of %zu\n", "later than a frame", static_cast<long>(late), f.first_sound_ms.size());
     print_row("closing the device", f.close_ms, "on the beeper's thread");
 }
 

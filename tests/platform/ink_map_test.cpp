@@ -24,7 +24,8 @@ std::string unmarked_ink(const Surface& s) {
     const InkMap& map = s.ink();
     for (int y = 0; y < Surface::height; ++y) {
         for (int x = 0; x < Surface::width; ++x) {
-            const bool marked = (map.rows[static_cast<std::size_t>(y)] >> (x / InkMap::block_width)) & 1u;
+            const unsigned blocks = map.rows[static_cast<std::size_t>(y)];
+            const bool marked = (blocks >> static_cast<unsigned>(x / InkMap::block_width)) & 1u;
             if (!marked && s.pixel(x, y) != map.cleared) return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }

@@ -47,6 +47,8 @@ bool SdlToneDevice::open() {
     want.samples = 1024;
     want.callback = nullptr;  // queued audio
     // ALSA reports a missing card on stderr; the game just plays silently.
+    // The mute is the whole process's, from the beeper's thread, while the
+    // main thread plays: it writes nothing to stderr then.
     const QuietStderr quiet;
     id_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     return id_ != 0;
