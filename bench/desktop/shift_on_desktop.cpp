@@ -297,10 +297,13 @@ struct Pair {
     std::vector<double> floor;
 };
 
+// Each figure's median for both, and the median of the ratios of the
+// rounds: the two of a round ran side by side, on the same machine's mood.
 void print_pair(const char* what, const Pair& p, const char* unit, int decimals) {
-    const double g = median(p.game);
-    const double f = median(p.floor);
-    std::printf("  %-38s %9.*f %-4s %9.*f %-4s %6.2fx\n", what, decimals, g, unit, decimals, f, unit, g / f);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < p.game.size() && i < p.floor.size(); ++i) ratios.push_back(p.game[i] / p.floor[i]);
+    std::printf("  %-38s %9.*f %-4s %9.*f %-4s %6.2fx\n", what, decimals, median(p.game), unit, decimals,
+                median(p.floor), unit, median(ratios));
 }
 
 double shortest(const std::vector<double>& v) { return v.empty() ? NAN : *std::min_element(v.begin(), v.end()); }
@@ -334,10 +337,13 @@ int main(int argc, char** argv) {
         std::vector<double> idle_before, idle_after, idle_wakeups_before, idle_wakeups_after, shortest_tick;
         std::vector<double> threads_before, threads_after;
         for (int round = 0; round < settings.rounds; ++round) {
+            std::vector<double> game_starts, floor_starts;
             for (int i = 0; i < settings.startup_runs; ++i) {
-                startup.game.push_back(startup_ms(POMPEL_BINARY, title_shown));
-                startup.floor.push_back(startup_ms(POMPEL_FLOOR, floor_shown));
+                game_starts.push_back(startup_ms(POMPEL_BINARY, title_shown));
+                floor_starts.push_back(startup_ms(POMPEL_FLOOR, floor_shown));
             }
+            startup.game.push_back(median(game_starts));
+            startup.floor.push_back(median(floor_starts));
             // The two in turn, the game first in one round and the floor in the next.
             GameRound g;
             ShiftFigures f;

@@ -221,9 +221,11 @@ try {
     const browser = await launchBrowser();
     // A browser just started is slow at its first pages, whatever they are.
     for (const who of order) await firstVisit(browser, who === 'game' ? game.url : floor.url);
+    const visits = { game: [], floor: [] };
     for (let i = 0; i < loads; ++i) {
-      for (const who of order) note(who, 'navigation', await firstVisit(browser, who === 'game' ? game.url : floor.url));
+      for (const who of order) visits[who].push(await firstVisit(browser, who === 'game' ? game.url : floor.url));
     }
+    for (const who of order) note(who, 'navigation', median(visits[who]));
     await browser.close();
     for (const who of order) {
       const figures = await shift(who === 'game' ? game.url : floor.url, who === 'game');
@@ -236,14 +238,17 @@ try {
   await floor.close();
 }
 
+// Each figure's median for both, and the median of the ratios of the
+// rounds: the two of a round ran side by side, on the same machine's mood.
 const row = (what, name, unit, digits) => {
   const g = median(of.game[name]);
   const f = median(of.floor[name]);
-  console.log(`  ${what.padEnd(44)} ${g.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${f.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${(g / f).toFixed(2).padStart(6)}x`);
+  const ratio = median(of.game[name].map((value, round) => value / of.floor[name][round]));
+  console.log(`  ${what.padEnd(44)} ${g.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${f.toFixed(digits).padStart(8)} ${unit.padEnd(3)} ${ratio.toFixed(2).padStart(6)}x`);
 };
 console.log(`the page and its floor in headless Chromium: medians of ${rounds} rounds, played in turn`);
 console.log(`  ${''.padEnd(44)} ${'game'.padStart(12)} ${'floor'.padStart(12)}  ratio`);
-row('navigation to the first picture, first visit', 'navigation', 'ms', 1);
+row('navigation to the first picture, first visit', 'navigation', 'ms', 1);  // the median of each round's visits
 row('all browser processes over a shift', 'cpu', '%', 2);
 row('main thread per frame: script', 'script', 'ms', 2);
 row('main thread per frame: all tasks', 'task', 'ms', 2);
