@@ -23,14 +23,9 @@ foreach(tool ar ranlib)
   set(CMAKE_${var} ${POMPEL_LLVM_${var}} CACHE FILEPATH "the archiver's ${tool} for wasm objects" FORCE)
 endforeach()
 
-# lld-14 is the wasm linker clang looks for. The compile flags reach the
-# link line too, and when they optimise, clang's driver runs whatever
-# wasm-opt it finds on the PATH over the linked module on its own. The
-# build runs wasm-opt once, itself, where it asks for the level it wants
-# (cmake/web.cmake): the -O0 here, the link line's last, keeps the driver
-# from a run of its own.
+# lld-14 is the wasm linker clang looks for.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -ffp-contract=off")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -O0")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
 
 # Nothing of the build machine is to be found for the target.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

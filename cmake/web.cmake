@@ -5,6 +5,19 @@
 
 find_program(POMPEL_WASM_OPT wasm-opt REQUIRED)
 
+# The compile flags reach the link line too, and when they optimise,
+# clang's driver runs whatever wasm-opt it finds on the PATH over the linked
+# module on its own, which also drops the function names the Asyncify list
+# needs. The build runs wasm-opt once, itself, at the level it asks for
+# below: an -O0 last on every link line keeps the driver from a run of its
+# own.
+add_link_options(-O0)
+# A build tree configured before Release had its own level kept Clang's
+# defaults after it; that one value can only have come from there.
+if(CMAKE_CXX_FLAGS_RELEASE STREQUAL "-O2 -DNDEBUG -O3 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags used by the CXX compiler during RELEASE builds." FORCE)
+endif()
+
 add_subdirectory(src)
 
 # --- the native tools, built for the build machine ---
@@ -21,6 +34,9 @@ ExternalProject_Add(host-tools
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${host_dir}/glyphs.atlas ${host_dir}/tools/pompel-icons ${host_dir}/tools/pompel-asyncify-list)
+# A tool added there is a target the host build knows only once it is
+# configured again; make would refuse to build it before.
+ExternalProject_Add_StepDependencies(host-tools configure ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt)
 
 # --- the site ---
 set(POMPEL_SITE ${CMAKE_BINARY_DIR}/site)
