@@ -106,13 +106,18 @@ foreach(file IN LISTS site_files)
   list(APPEND site_names ${name})
 endforeach()
 list(JOIN site_names "," site_names_arg)
-set(worker_source ${PROJECT_SOURCE_DIR}/web/service_worker.js)
-set(worker_script ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake)
-add_custom_command(OUTPUT ${POMPEL_SITE}/service_worker.js
-  COMMAND ${CMAKE_COMMAND} -DSITE=${POMPEL_SITE} -DFILES=${site_names_arg} -DWORKER=${worker_source}
-          -DOUTPUT=${POMPEL_SITE}/service_worker.js -P ${worker_script}
-  DEPENDS ${site_files} ${worker_source} ${worker_script}
-  COMMENT "Listing the site's files for its service worker")
+# pompel_service_worker(SITE_DIR FILES...): SITE_DIR/service_worker.js,
+# made once all of FILES are there.
+function(pompel_service_worker site_dir)
+  set(source ${PROJECT_SOURCE_DIR}/web/service_worker.js)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/service_worker.cmake)
+  add_custom_command(OUTPUT ${site_dir}/service_worker.js
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site_dir} -DFILES=${site_names_arg} -DWORKER=${source}
+            -DOUTPUT=${site_dir}/service_worker.js -P ${script}
+    DEPENDS ${ARGN} ${source} ${script}
+    COMMENT "Listing the files of ${site_dir} for its service worker")
+endfunction()
+pompel_service_worker(${POMPEL_SITE} ${site_files})
 
 add_custom_target(site ALL DEPENDS ${site_files} ${POMPEL_SITE}/service_worker.js)
 
@@ -152,11 +157,7 @@ if(POMPEL_TESTS_ENABLED)
       DEPENDS ${file})
     list(APPEND asserting_files ${POMPEL_ASSERTING_SITE}/${name})
   endforeach()
-  add_custom_command(OUTPUT ${POMPEL_ASSERTING_SITE}/service_worker.js
-    COMMAND ${CMAKE_COMMAND} -DSITE=${POMPEL_ASSERTING_SITE} -DFILES=${site_names_arg} -DWORKER=${worker_source}
-            -DOUTPUT=${POMPEL_ASSERTING_SITE}/service_worker.js -P ${worker_script}
-    DEPENDS ${asserting_files} ${worker_source} ${worker_script}
-    COMMENT "Listing the asserting site's files for its service worker")
+  pompel_service_worker(${POMPEL_ASSERTING_SITE} ${asserting_files})
   add_custom_target(site-asserting ALL DEPENDS ${asserting_files} ${POMPEL_ASSERTING_SITE}/service_worker.js)
   # The site's own files are made once, by the site, before they are copied.
   add_dependencies(site-asserting site)
