@@ -60,10 +60,17 @@ export function startFailure(error) {
   return error;
 }
 
-// The notice over the picture: the loading sign (page.css shows it only
-// after a moment), or why the game could not load and how to try again.
+// How long a load goes before the page says it is loading, as index.html
+// times the first one.
+const aWhileMs = 300;
+
+// The notice over the picture: the loading sign, once a load has taken a
+// while, or why the game could not load and how to try again.
 export class LoadNotice {
-  constructor(document) {
+  constructor(window) {
+    const { document } = window;
+    this.window = window;
+    this.aWhile = 0;  // a retry's timer
     this.root = document.documentElement;
     this.box = document.getElementById('failure');
     this.reason = document.getElementById('failure-reason');
@@ -72,10 +79,16 @@ export class LoadNotice {
     this.failure = null;
   }
 
+  // The first load is already under way when the page's modules run, and
+  // index.html has set its moment; a retry begins a moment of its own.
   loading() {
     this.failure = null;
     this.box.hidden = true;
+    if (this.root.classList.contains('loading')) return;
+    this.root.classList.remove('a-while');
     this.root.classList.add('loading');
+    this.window.clearTimeout(this.aWhile);
+    this.aWhile = this.window.setTimeout(() => this.root.classList.add('a-while'), aWhileMs);
   }
 
   loaded() {

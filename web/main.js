@@ -72,7 +72,7 @@ async function main() {
 
   // Loads and starts the first run; says why when either fails, and then
   // a tap or Space tries again.
-  const notice = new LoadNotice(document);
+  const notice = new LoadNotice(window);
   const load = async (again) => {
     notice.loading();
     try {
