@@ -2,6 +2,7 @@
 // that opens again after it has closed, and a word when it cannot load.
 
 import { Alarm } from './alarm.js';
+import { firstLoad } from './first_load.js';
 import { GameRun } from './game.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
@@ -76,7 +77,7 @@ async function main() {
   const load = async (again) => {
     notice.loading();
     try {
-      const loaded = await loadGameFiles(again);
+      const loaded = await (again ? loadGameFiles(true) : firstLoad);
       await startRun(loaded).catch((error) => {
         throw startFailure(error);
       });
