@@ -15,6 +15,7 @@
 
 import { execSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, openPage } from '../../tests/web/browser.mjs';
@@ -24,7 +25,11 @@ const quick = process.argv.includes('--quick');
 const roundsAt = process.argv.indexOf('--rounds');
 const rounds = roundsAt > 0 ? Number(process.argv[roundsAt + 1]) : quick ? 1 : 3;
 const site = process.env.POMPEL_SITE;
-const floorSite = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor');
+// The floor page wakes by the game's alarm, served beside it from the
+// game's site.
+const floorSite = fs.mkdtempSync(path.join(os.tmpdir(), 'pompel-floor-'));
+fs.copyFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor', 'index.html'), path.join(floorSite, 'index.html'));
+fs.copyFileSync(path.join(site, 'alarm.js'), path.join(floorSite, 'alarm.js'));
 const loads = quick ? 2 : 7;  // first visits, a round, of each
 const shiftMs = quick ? 3000 : 55000;  // measured, within the shift's 60 s
 const idleMs = quick ? 1000 : 10000;
@@ -236,6 +241,7 @@ try {
 } finally {
   await game.close();
   await floor.close();
+  fs.rmSync(floorSite, { recursive: true, force: true });
 }
 
 // Each figure's median for both, and the median of the ratios of the
