@@ -19,7 +19,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, openPage } from '../../tests/web/browser.mjs';
-import { serveSite } from '../../tests/web/static_server.mjs';
+import { serveSiteApart } from './site_server.mjs';
 
 const quick = process.argv.includes('--quick');
 const roundsAt = process.argv.indexOf('--rounds');
@@ -216,8 +216,8 @@ async function shift(url, isGame) {
   }
 }
 
-const game = await serveSite(site);
-const floor = await serveSite(floorSite);
+const game = await serveSiteApart(site);
+const floor = await serveSiteApart(floorSite);
 const of = { game: {}, floor: {} };
 const note = (who, name, value) => (of[who][name] ||= []).push(value);
 try {
@@ -270,7 +270,7 @@ console.log(`  ${'idle title, before the first key -> after a shift'.padEnd(44)}
 // Touch: browsers hold some tasks back for a moment after each touch; a
 // tap every 0.5 s must not make the shift longer or a frame late.
 {
-  const server = await serveSite(site);
+  const server = await serveSiteApart(site);
   const browser = await launchBrowser();
   try {
     for (const tapping of [false, true]) {
