@@ -622,18 +622,17 @@ const cases = {
     }
   },
 
-  // On a touch screen: the four keys beside the picture, a drag anywhere
-  // moves the handle, and X stays down while its key is touched.
+  // On a touch screen that is no phone's: the four keys beside the
+  // picture, a drag anywhere (here left of the picture) puts the handle at
+  // the finger's row, X stays down while its key is touched, and Esc's key
+  // ends the shift.
   async touch(browser, { url }) {
     const { page, player, title } = await openGame(browser, url, { hasTouch: true, viewport: { width: 900, height: 900 } });
     check(await page.isVisible('#keys'), 'no touch keys on a touch screen');
     const devtools = await page.context().newCDPSession(page);
     // touchPoints lists every finger down; the browser works out which changed.
     const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
-    const key = (name) => page.$eval(`.key[data-key="${name}"]`, (b) => {
-      const r = b.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    });
+    const key = (name) => touchKeyCentre(page, name);
     const tapKey = async (name) => {
       const { x, y } = await key(name);
       await touch('touchStart', [{ x, y, id: 9 }]);
