@@ -11,17 +11,12 @@ import path from 'node:path';
 import { launchBrowser, openPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import {
-  Player, caption, check, freshTitle, need, runOnSite, site, titles, whichTitle, words,
+  Player, artifacts, caption, check, drawScene, freshTitle, need, runOnSite, titles, whichTitle, words,
 } from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
   canvasOnScreen, playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
-import { drawFrames } from './wasm_frames.mjs';
-
-const framesWasm = process.env.POMPEL_WEB_FRAMES;
-const artifacts = process.env.POMPEL_ARTIFACTS;
-const atlas = path.join(site, 'glyphs.atlas');
 
 // ------------------------------------------------------- playing the page
 
@@ -709,7 +704,7 @@ for (const { name, contextOptions, controlsFor, picture } of [
     await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
     check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
 
-    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
+    const sale = await drawScene('sale', title, kind, handleBottom - handleTop);
     await controls.press('Space');
     await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
       `the title with a high score of ${sale.output.trim()}`);

@@ -18,7 +18,7 @@ import { drawFrames } from './wasm_frames.mjs';
 
 export const site = process.env.POMPEL_SITE;
 const framesWasm = process.env.POMPEL_WEB_FRAMES;
-const artifacts = process.env.POMPEL_ARTIFACTS;
+export const artifacts = process.env.POMPEL_ARTIFACTS;
 const atlas = site && path.join(site, 'glyphs.atlas');
 
 export const frameMs = 67;
@@ -186,11 +186,17 @@ export class Player {
   }
 }
 
+// What the browser build draws of a scene of frames.cpp on the scripted
+// platform, with the site's atlas: drawFrames's frames and output.
+export function drawScene(...command) {
+  return drawFrames(framesWasm, atlas, ...command);
+}
+
 // The two fresh titles (high score 0), one for each bicycle frame the run
 // may pick, as the browser build draws them on the scripted platform.
 let references;
 export async function titles() {
-  if (!references) references = [...(await drawFrames(framesWasm, atlas, 'titles')).frames.values()];
+  if (!references) references = [...(await drawScene('titles')).frames.values()];
   return references;
 }
 
