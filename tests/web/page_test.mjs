@@ -31,6 +31,14 @@ async function openGame(browser, url, contextOptions = {}, beforeLoad = undefine
   return { page, player, title };
 }
 
+// Closes a page a case is done with before it opens the next: its
+// problems are checked here, as the tear-down checks those of the page a
+// case returns.
+async function closeGame(page, what) {
+  check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+  await page.context().close();
+}
+
 // Calls `act` in the page just after the game has presented a frame, so
 // that everything it does falls between two frames, and returns the next
 // frame, read as soon as it is presented. Key events draw nothing, so the
@@ -276,8 +284,7 @@ const cases = {
     for (const { what, k, ...contextOptions } of table) {
       const { page } = await openGame(browser, url, contextOptions);
       await shows(page, null, k, what);
-      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, what);
     }
 
     // 1280 x 720 at 100 %, then at 150 %: from scale 1 to 2. The window
@@ -339,8 +346,7 @@ const cases = {
       const { viewport, deviceScaleFactor } = c;
       const { page } = await openGame(browser, url, { viewport, deviceScaleFactor, ...touch });
       await placed(page, c);
-      check(page.problems.length === 0, `${c.what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, c.what);
     }
   },
 
@@ -612,8 +618,7 @@ const cases = {
       await page.keyboard.press('Space');
       const shown = await player.waitForScreen(playField, `the play field ${what}`);
       await player.waitForScreen((s) => playField(s) && !sameRegion(s, shown, region.time), `the clock going on ${what}`, 2500);
-      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, what);
     }
   },
 
