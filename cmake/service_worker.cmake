@@ -1,9 +1,10 @@
 # Writes the site's service worker: the build's list of files, each with
 # its size and SHA-256, and a version derived from all of them, put before
 # the worker's own code. Run at build time:
-#   cmake -DSITE=dir -DFILES="a;b;..." -DWORKER=web/service_worker.js
+#   cmake -DSITE=dir -DFILES=a,b,... -DWORKER=web/service_worker.js
 #         -DOUTPUT=dir/service_worker.js -P service_worker.cmake
-# FILES are paths relative to SITE, separated by commas.
+# FILES are paths relative to SITE, separated by commas (a list with
+# semicolons would be split into arguments on its way to the command).
 
 string(REPLACE "," ";" FILES "${FILES}")
 set(entries "")

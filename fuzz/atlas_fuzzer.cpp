@@ -11,6 +11,7 @@
 
 #include "atlas_input.h"
 #include "part_check.h"
+#include "print_state.h"
 #include "image/glyph_atlas.h"
 #include "image/surface.h"
 #include "platform/web/web_glyphs.h"
@@ -24,14 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WebGlyphs glyphs(std::move(*parsed));
 
     Surface surface(glyphs.glyphs);
-    surface.CurrentX = in.pen_x;
-    surface.CurrentY = in.pen_y;
-    surface.FontSize = in.font_size;
-    surface.FontBold = (in.style & style_bold) != 0;
-    surface.FontItalic = (in.style & style_italic) != 0;
-    surface.FontStrikethru = (in.style & style_strikethru) != 0;
-    surface.FontUnderline = (in.style & style_underline) != 0;
-    surface.ForeColor = Colour{255, 255, 255};
+    fuzz::set_print_state(surface, in, Colour{255, 255, 255});
     fuzz::PrintChecker checker(surface, glyphs.glyphs);
     surface.set_print_listener(&checker);
     surface.Print(in.text);

@@ -15,6 +15,7 @@
 #include "draw/splus.h"
 #include "markup_input.h"
 #include "part_check.h"
+#include "print_state.h"
 #include "platform/desktop/font_lookup.h"
 #include "image/surface.h"
 #include "platform/desktop/desktop_glyphs.h"
@@ -77,14 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string field = splus(pad, in.value, in.width);
     check_field(in, field);
 
-    surface.CurrentX = in.pen_x;
-    surface.CurrentY = in.pen_y;
-    surface.FontSize = in.font_size;
-    surface.FontBold = (in.style & style_bold) != 0;
-    surface.FontItalic = (in.style & style_italic) != 0;
-    surface.FontStrikethru = (in.style & style_strikethru) != 0;
-    surface.FontUnderline = (in.style & style_underline) != 0;
-    surface.ForeColor = Colour{in.red, in.green, in.blue};
+    fuzz::set_print_state(surface, in, Colour{in.red, in.green, in.blue});
     pml(surface, in.markup, in.text + field);
     return 0;
 }

@@ -50,8 +50,9 @@ public:
     // True when the key is down now or was pressed since the previous poll
     // of the same key; the poll forgets the press.
     virtual bool poll_key(PolledKey key) = 0;
-    // The pointer's vertical position in client pixels, wherever the pointer
-    // is (above the window it is negative, below it beyond the height).
+    // The picture row the pointer is over, wherever the pointer is (above
+    // the picture it is negative, below it beyond the height), whatever the
+    // scale the window or page shows the picture at (pointer_rows.h).
     virtual double pointer_client_y() = 0;
 
     // Handles every pending event (key releases and close requests go to the

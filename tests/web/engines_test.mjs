@@ -13,13 +13,12 @@
 import { engines } from './engines.mjs';
 import { decodePng } from './png.mjs';
 import {
-  Player, caption, check, freshTitle, need, runCase, site, titles, whichTitle, words,
+  Player, caption, check, freshTitle, need, runOnSite, titles, whichTitle, words,
 } from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, canvasOnScreen, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, playField,
   readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
-import { serveSite } from './static_server.mjs';
 
 // The page has loaded the game: no failure notice, no loading sign.
 async function checkLoaded(page, when) {
@@ -46,7 +45,7 @@ const closedShown = (page) => page.evaluate(() => !document.getElementById('clos
 
 const cases = {
   // The title, pixel for pixel the one the game draws, in the one canvas.
-  async title(browser, url) {
+  async title(browser, { url }) {
     const { page } = await openGame(browser, url);
     check((await page.title()) === caption, `the page's title is "${await page.title()}"`);
     const canvases = await page.evaluate(() => [...document.querySelectorAll('canvas')].map((c) => `${c.id} ${c.width}x${c.height}`));
@@ -58,7 +57,7 @@ const cases = {
   // Space opens the shop; the handle follows the pointer, clamped to its
   // reach; a stroke with X held blows air in; Z hands the bicycle back
   // (with the sale counted); Esc returns to the same title.
-  async shift(browser, url) {
+  async shift(browser, { url }) {
     const { page, player, title } = await openGame(browser, url);
     await page.keyboard.press('Space');
     await player.waitForScreen(playField, 'the play field after Space');
@@ -93,7 +92,7 @@ const cases = {
 
   // At 125 %, 150 % and 300 %, a screenshot in device pixels is the canvas
   // with each pixel a whole block of k x k screen pixels.
-  async device_pixels(browser, url) {
+  async device_pixels(browser, { url }) {
     for (const { width, height, deviceScaleFactor, k } of [
       { width: 1536, height: 864, deviceScaleFactor: 1.25, k: 2 },
       { width: 1280, height: 720, deviceScaleFactor: 1.5, k: 2 },
@@ -108,7 +107,7 @@ const cases = {
 
   // Esc on the title: the farewell, then the closed shop; a click opens it
   // again, and after a second farewell Space does.
-  async farewell(browser, url) {
+  async farewell(browser, { url }) {
     const { page, player } = await openGame(browser, url);
     for (const reopen of ['click', 'Space']) {
       const released = Date.now();
@@ -138,25 +137,10 @@ if (!engines[engineName]) {
   console.error(`no engine ${engineName}; the engines are ${Object.keys(engines).join(', ')}`);
   process.exit(2);
 }
-let server;
-let browser;
-await runCase(cases, caseName, `web-${engineName}-${caseName}`,
-  async () => {
-    server = await serveSite(site);
-    browser = await engines[engineName]();
-    return [browser, server.url];
+await runOnSite(cases, caseName, `web-${engineName}-${caseName}`, engines[engineName], {
+  pagesOf: (_, browser) => browser.pages,
+  async settle(page, problems) {
+    await page.waitForTimeout(100);
+    await checkLoaded(page, 'at the end').catch((error) => problems.push(`the page at the end: ${error.message}`));
   },
-  async () => {
-    const problems = [];
-    for (const page of browser ? browser.pages : []) {
-      await page.waitForTimeout(100);
-      await checkLoaded(page, 'at the end').catch((error) => problems.push(`the page at the end: ${error.message}`));
-      problems.push(...page.problems);
-    }
-    if (browser) await browser.close();
-    if (server) {
-      await server.close();
-      problems.push(...server.missing.map((p) => `not found: ${p}`));
-    }
-    return problems;
-  });
+});

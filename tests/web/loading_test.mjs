@@ -18,10 +18,9 @@ import { pathToFileURL } from 'node:url';
 import { insecureHost, launchBrowser, openPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import {
-  Player, caption, check, freshTitle, need, runCase, site, within, words,
+  Player, caption, check, freshTitle, need, runOnSite, site, within, words,
 } from './player.mjs';
 import { airColumnTop, allBlack, playField, readScreen } from './screen.mjs';
-import { serveSite } from './static_server.mjs';
 
 // Every page a case opened, for the problems it had.
 const opened = [];
@@ -484,19 +483,4 @@ async function untilBuild(page, wanted) {
 // ------------------------------------------------------------------- main
 
 const caseName = process.argv[2];
-let server;
-let browser;
-await runCase(cases, caseName, `web-loading-${caseName}`,
-  async () => {
-    server = await serveSite(site);
-    browser = await launchBrowser();
-    return [browser, server];
-  },
-  async () => {
-    const problems = [];
-    for (const page of opened) problems.push(...page.problems);
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (server) problems.push(...server.missing.map((p) => `not found: ${p}`));
-    return problems;
-  });
+await runOnSite(cases, caseName, `web-loading-${caseName}`, launchBrowser, { pagesOf: () => opened });

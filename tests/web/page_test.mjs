@@ -11,18 +11,12 @@ import path from 'node:path';
 import { launchBrowser, openPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import {
-  Player, caption, check, freshTitle, need, runCase, site, titles, whichTitle, words,
+  Player, artifacts, caption, check, drawScene, freshTitle, need, runOnSite, titles, whichTitle, words,
 } from './player.mjs';
 import {
   airColumnTop, allBlack, anyPixel, colour, gaugeBarTop, gaugeFloor, handleBottom, handleTop, imageFromDataUrl,
   canvasOnScreen, playField, readScreen, region, sameImage, sameRegion, tyreKindAtPump, wholeBlocksDifference,
 } from './screen.mjs';
-import { serveSite } from './static_server.mjs';
-import { drawFrames } from './wasm_frames.mjs';
-
-const framesWasm = process.env.POMPEL_WEB_FRAMES;
-const artifacts = process.env.POMPEL_ARTIFACTS;
-const atlas = path.join(site, 'glyphs.atlas');
 
 // ------------------------------------------------------- playing the page
 
@@ -35,6 +29,14 @@ async function openGame(browser, url, contextOptions = {}, beforeLoad = undefine
   await page.goto(url);
   const title = await freshTitle(player);
   return { page, player, title };
+}
+
+// Closes a page a case is done with before it opens the next: its
+// problems are checked here, as the tear-down checks those of the page a
+// case returns.
+async function closeGame(page, what) {
+  check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
+  await page.context().close();
 }
 
 // Calls `act` in the page just after the game has presented a frame, so
@@ -167,7 +169,7 @@ function touchKeyCentre(page, name) {
 
 const cases = {
   // The page's title and icons, one canvas of 256 x 424 showing a title.
-  async title(browser, url) {
+  async title(browser, { url }) {
     const { page } = await openGame(browser, url);
     check((await page.title()) === caption, `the page's title is "${await page.title()}"`);
     const canvases = await page.$$eval('canvas', (all) => all.map((c) => ({ id: c.id, width: c.width, height: c.height })));
@@ -221,7 +223,7 @@ const cases = {
 
   // The picture at the largest whole scale that fits, centred on black,
   // nearest-neighbour.
-  async scale(browser, url) {
+  async scale(browser, { url }) {
     const { page } = await openGame(browser, url);
     const table = [
       { width: 1280, height: 720, scale: 1 },
@@ -258,7 +260,7 @@ const cases = {
   // under the touch keys on a phone), so that a screenshot in device pixels
   // is the canvas with each pixel a k x k block. A change of the device
   // pixels to the CSS pixel (a zoom, another screen) is followed.
-  async device_pixels(browser, url) {
+  async device_pixels(browser, { url }) {
     const phone = { isMobile: true, hasTouch: true };
     const table = [
       { what: '1920 x 1080 at 125 %', viewport: { width: 1536, height: 864 }, deviceScaleFactor: 1.25, k: 2 },
@@ -282,8 +284,7 @@ const cases = {
     for (const { what, k, ...contextOptions } of table) {
       const { page } = await openGame(browser, url, contextOptions);
       await shows(page, null, k, what);
-      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, what);
     }
 
     // 1280 x 720 at 100 %, then at 150 %: from scale 1 to 2. The window
@@ -306,7 +307,7 @@ const cases = {
   // screen. X, held all through a stroke, is the largest and lowest; Esc,
   // which ends the shift, is the farthest from it. The picture is as large
   // as the keys leave room for (k device pixels a picture pixel).
-  async touch_keys(browser, url) {
+  async touch_keys(browser, { url }) {
     const touch = { isMobile: true, hasTouch: true };
     const table = [
       { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, side: 'under', k: 4 },
@@ -345,14 +346,13 @@ const cases = {
       const { viewport, deviceScaleFactor } = c;
       const { page } = await openGame(browser, url, { viewport, deviceScaleFactor, ...touch });
       await placed(page, c);
-      check(page.problems.length === 0, `${c.what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, c.what);
     }
   },
 
   // Space opens the shop, the handle follows the pointer anywhere on the
   // page at scale 2, the game's keys reach no browser default, Esc returns.
-  async shift(browser, url) {
+  async shift(browser, { url }) {
     const { page, player, title } = await openGame(browser, url, { viewport: { width: 800, height: 900 } });
     await page.evaluate(() => {
       window.seenKeys = [];
@@ -397,7 +397,7 @@ const cases = {
   // picture rows, and rows are floored where the picture is shrunk to fit.
   // Each pointer row is met with a different handle row than the one
   // before, so that each is seen to be read.
-  async pointer(browser, url) {
+  async pointer(browser, { url }) {
     const table = [
       { width: 800, height: 900, scale: 2,
         rows: [[402, 201], [404, 202], [403, 201], [406, 203], [405, 202], [407, 203], [602, 301], [600, 300],
@@ -430,7 +430,7 @@ const cases = {
   // rests while the title waits, and after the tone of a hand-back by Z,
   // and after that of a burst's hand-back, which no key leads to, it is
   // suspended again. Both tones are played.
-  async beeps(browser, url) {
+  async beeps(browser, { url }) {
     const { page, player } = await openGame(browser, url, {}, listenToTones);
     await page.keyboard.press('x');
     await page.waitForTimeout(400);
@@ -477,7 +477,7 @@ const cases = {
   // Focus lost between a tap of X or Z and the next frame: the tap is
   // forgotten, as on the desktop. With the focus kept, the tap counts: Z
   // hands the bicycle back, X grips the handle (its arrow shows).
-  async focus(browser, url) {
+  async focus(browser, { url }) {
     const { page, player } = await openGame(browser, url);
     const table = [
       { key: 'z', code: 'KeyZ', blur: true, counts: false },
@@ -573,7 +573,7 @@ const cases = {
 
   // A tab whose timers stop (frozen, as a hidden tab may be) picks the
   // shift up again where it was.
-  async hidden(browser, url) {
+  async hidden(browser, { url }) {
     const { page, player } = await openGame(browser, url);
     await page.keyboard.press('Space');
     await player.waitForScreen(playField, 'the play field');
@@ -595,7 +595,7 @@ const cases = {
   // a touch) the worker rings; where no worker can be made, or the one made
   // cannot run, the page's timer does. Either way the shift's clock goes on
   // at its pace (a second shown per 15 frames).
-  async clock(browser, url) {
+  async clock(browser, { url }) {
     const table = [
       { what: "with the page's timers held back 10 s", beforeLoad: () => {
         const set = window.setTimeout;
@@ -618,23 +618,21 @@ const cases = {
       await page.keyboard.press('Space');
       const shown = await player.waitForScreen(playField, `the play field ${what}`);
       await player.waitForScreen((s) => playField(s) && !sameRegion(s, shown, region.time), `the clock going on ${what}`, 2500);
-      check(page.problems.length === 0, `${what}: ${page.problems.join('; ')}`);
-      await page.context().close();
+      await closeGame(page, what);
     }
   },
 
-  // On a touch screen: the four keys beside the picture, a drag anywhere
-  // moves the handle, and X stays down while its key is touched.
-  async touch(browser, url) {
+  // On a touch screen that is no phone's: the four keys beside the
+  // picture, a drag anywhere (here left of the picture) puts the handle at
+  // the finger's row, X stays down while its key is touched, and Esc's key
+  // ends the shift.
+  async touch(browser, { url }) {
     const { page, player, title } = await openGame(browser, url, { hasTouch: true, viewport: { width: 900, height: 900 } });
     check(await page.isVisible('#keys'), 'no touch keys on a touch screen');
     const devtools = await page.context().newCDPSession(page);
     // touchPoints lists every finger down; the browser works out which changed.
     const touch = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', { type, touchPoints });
-    const key = (name) => page.$eval(`.key[data-key="${name}"]`, (b) => {
-      const r = b.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    });
+    const key = (name) => touchKeyCentre(page, name);
     const tapKey = async (name) => {
       const { x, y } = await key(name);
       await touch('touchStart', [{ x, y, id: 9 }]);
@@ -680,7 +678,7 @@ for (const { name, contextOptions, controlsFor, picture } of [
   { name: 'whole_shift_touch', controlsFor: touchControls, picture: 'web-phone.png',
     contextOptions: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
 ]) {
-  cases[name] = async (browser, url) => {
+  cases[name] = async (browser, { url }) => {
     const { page, player, title } = await openGame(browser, url, contextOptions, listenToTones);
     const controls = await controlsFor(page, player);
     await controls.pointTo(handleBottom);
@@ -711,7 +709,7 @@ for (const { name, contextOptions, controlsFor, picture } of [
     await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
     check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
 
-    const sale = await drawFrames(framesWasm, atlas, 'sale', title, kind, handleBottom - handleTop);
+    const sale = await drawScene('sale', title, kind, handleBottom - handleTop);
     await controls.press('Space');
     await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
       `the title with a high score of ${sale.output.trim()}`);
@@ -733,7 +731,7 @@ for (const { locale, language, reopen } of [
   { locale: 'en-US', language: 'en', reopen: 'Space' },
   { locale: 'ja-JP', language: 'ja', reopen: 'click' },
 ]) {
-  cases[`farewell_${language}`] = async (browser, url) => {
+  cases[`farewell_${language}`] = async (browser, { url }) => {
     const { page, player } = await openGame(browser, url, { locale });
     const own = words[language];
     check((await page.getAttribute('html', 'lang')) === language, `<html lang> is not ${language}`);
@@ -765,25 +763,10 @@ for (const { locale, language, reopen } of [
 
 // ------------------------------------------------------------------- main
 
+// The page a case returns is the one still open; any other it closed
+// itself, after looking at its problems.
 const caseName = process.argv[2];
-let server;
-let browser;
-await runCase(cases, caseName, `web-page-${caseName}`,
-  async () => {
-    server = await serveSite(site);
-    browser = await launchBrowser();
-    return [browser, server.url];
-  },
-  async (page) => {
-    const problems = [];
-    if (page) {
-      await page.waitForTimeout(100);
-      problems.push(...page.problems);
-    }
-    if (browser) await browser.close();
-    if (server) {
-      await server.close();
-      problems.push(...server.missing.map((p) => `not found: ${p}`));
-    }
-    return problems;
-  });
+await runOnSite(cases, caseName, `web-page-${caseName}`, launchBrowser, {
+  pagesOf: (page) => (page ? [page] : []),
+  settle: (page) => page.waitForTimeout(100),
+});

@@ -1,6 +1,6 @@
-// What every page test shares, whichever engine it drives: the verdict of a
-// case, a player who reads the canvas and moves the pointer, and the fresh
-// titles to compare with. A page is anything with playwright's page calls
+// What every page test shares, whichever engine it drives: a case run on
+// the site served afresh and its verdict, a player who reads the canvas
+// and moves the pointer, and the fresh titles to compare with. A page is anything with playwright's page calls
 // as far as these use them: evaluate(fn, arg), waitForTimeout(ms),
 // mouse.move(x, y) and keyboard.press(key); browser.mjs gives Chromium's,
 // engines.mjs Firefox's and WebKit's.
@@ -13,11 +13,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { encodePng } from './png.mjs';
 import { readScreen, sameImage } from './screen.mjs';
+import { serveSite } from './static_server.mjs';
 import { drawFrames } from './wasm_frames.mjs';
 
 export const site = process.env.POMPEL_SITE;
 const framesWasm = process.env.POMPEL_WEB_FRAMES;
-const artifacts = process.env.POMPEL_ARTIFACTS;
+export const artifacts = process.env.POMPEL_ARTIFACTS;
 const atlas = site && path.join(site, 'glyphs.atlas');
 
 export const frameMs = 67;
@@ -73,7 +74,7 @@ export function keep(image, what) {
 // Runs cases[name](...start()) and exits: 0 when every check held. `label`
 // names its artifacts; cleanUp(what the case returned) runs whatever
 // happened and gives the problems it found.
-export async function runCase(cases, name, label, start, cleanUp) {
+async function runCase(cases, name, label, start, cleanUp) {
   if (!cases[name]) {
     console.error(`no case ${name}; the cases are ${Object.keys(cases).join(', ')}`);
     process.exit(2);
@@ -91,6 +92,36 @@ export async function runCase(cases, name, label, start, cleanUp) {
   for (const failure of failures) console.error(`FAILED: ${failure}`);
   if (!failures.length) console.log(`${label}: passed`);
   process.exit(failures.length ? 1 : 0);
+}
+
+// Runs cases[name](browser, server) as runCase does, on the site served
+// afresh (static_server.mjs) in a browser from launch(). At the end,
+// whatever happened: the problems of every page pagesOf(what the case
+// returned, browser) lists, each gathered once settle(page, problems) has
+// run; then the browser and the server closed, and each path the server
+// could not find a problem too.
+export async function runOnSite(cases, name, label, launch, { pagesOf, settle = async () => {} }) {
+  let server;
+  let browser;
+  await runCase(cases, name, label,
+    async () => {
+      server = await serveSite(site);
+      browser = await launch();
+      return [browser, server];
+    },
+    async (result) => {
+      const problems = [];
+      for (const page of browser ? pagesOf(result, browser) : []) {
+        await settle(page, problems);
+        problems.push(...page.problems);
+      }
+      if (browser) await browser.close();
+      if (server) {
+        await server.close();
+        problems.push(...server.missing.map((p) => `not found: ${p}`));
+      }
+      return problems;
+    });
 }
 
 // ------------------------------------------------------- playing the page
@@ -155,11 +186,17 @@ export class Player {
   }
 }
 
+// What the browser build draws of a scene of frames.cpp on the scripted
+// platform, with the site's atlas: drawFrames's frames and output.
+export function drawScene(...command) {
+  return drawFrames(framesWasm, atlas, ...command);
+}
+
 // The two fresh titles (high score 0), one for each bicycle frame the run
 // may pick, as the browser build draws them on the scripted platform.
 let references;
 export async function titles() {
-  if (!references) references = [...(await drawFrames(framesWasm, atlas, 'titles')).frames.values()];
+  if (!references) references = [...(await drawScene('titles')).frames.values()];
   return references;
 }
 
