@@ -105,7 +105,6 @@ export class Layout {
     this.stage = stage;
     this.keys = keys;
     this.withKeys = withKeys;
-    this.device = null;
     this.picture = null;
     window.addEventListener('resize', () => this.fit());
     this.followRatio();
@@ -125,9 +124,8 @@ export class Layout {
 
   fit() {
     const { window } = this;
-    const { device, picture, keys } = arrange(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+    const { picture, keys } = arrange(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
       this.withKeys);
-    this.device = device;
     this.picture = picture;
     this.stage.style.transform = `translate(${picture.left}px, ${picture.top}px) scale(${picture.scale})`;
     if (keys) {
