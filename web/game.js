@@ -42,6 +42,7 @@ export class GameRun {
     this.sleeping = false;
     this.rewinding = false;
     this.atlasAt = 0;
+    this.picture = null;  // the ImageData over the module's picture
   }
 
   async start() {
@@ -99,8 +100,16 @@ export class GameRun {
   }
 
   present(at, width, height) {
-    const pixels = new Uint8ClampedArray(this.memory().buffer, at, width * height * 4);
-    this.screen.putImageData(new ImageData(pixels, width, height), 0, 0);
+    // The picture stays where it is in the module's memory, so one
+    // ImageData over it serves every frame; a memory that has grown is a
+    // new buffer, and the old one's views are empty.
+    const { buffer } = this.memory();
+    const { picture } = this;
+    if (!picture || picture.data.buffer !== buffer || picture.data.byteOffset !== at ||
+        picture.width !== width || picture.height !== height) {
+      this.picture = new ImageData(new Uint8ClampedArray(buffer, at, width * height * 4), width, height);
+    }
+    this.screen.putImageData(this.picture, 0, 0);
   }
 
   // Runs the module's entry, from its start or, while rewinding, back into
