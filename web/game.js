@@ -43,6 +43,7 @@ export class GameRun {
     this.rewinding = false;
     this.atlasAt = 0;
     this.picture = null;  // the ImageData over the module's picture
+    this.heapView = null;
   }
 
   async start() {
@@ -60,6 +61,15 @@ export class GameRun {
 
   memory() {
     return this.exports.memory;
+  }
+
+  // The module's memory for the words the page writes into it, in the
+  // module's byte order (little-endian). A memory that has grown is a new
+  // buffer, with a view of its own.
+  heap() {
+    const { buffer } = this.memory();
+    if (!this.heapView || this.heapView.buffer !== buffer) this.heapView = new DataView(buffer);
+    return this.heapView;
   }
 
   imports() {
@@ -83,19 +93,19 @@ export class GameRun {
   takeEvent(at) {
     const event = this.input.take();
     if (!event) return 0;
-    const words = new Int32Array(this.memory().buffer, at, 3);
-    words[0] = event.kind;
-    words[1] = event.code;
-    words[2] = event.repeat ? 1 : 0;
+    const heap = this.heap();
+    heap.setInt32(at, event.kind, true);
+    heap.setInt32(at + 4, event.code, true);
+    heap.setInt32(at + 8, event.repeat ? 1 : 0, true);
     return 1;
   }
 
   pointer(at) {
     const place = this.input.pointerPlace();
     if (!place) return 0;
-    const words = new Float64Array(this.memory().buffer, at, 2);
-    words[0] = place.offset;
-    words[1] = place.scale;
+    const heap = this.heap();
+    heap.setFloat64(at, place.offset, true);
+    heap.setFloat64(at + 8, place.scale, true);
     return 1;
   }
 
@@ -136,9 +146,9 @@ export class GameRun {
     if (this.input.pending()) return;
     const buffer = this.exports.pompel_asyncify_buffer();
     const size = this.exports.pompel_asyncify_buffer_size();
-    const bounds = new Int32Array(this.memory().buffer, buffer, 2);
-    bounds[0] = buffer + 8;  // where the saved stack goes
-    bounds[1] = buffer + size;  // and where it must end
+    const heap = this.heap();
+    heap.setInt32(buffer, buffer + 8, true);  // where the saved stack goes
+    heap.setInt32(buffer + 4, buffer + size, true);  // and where it must end
     this.exports.asyncify_start_unwind(buffer);
     this.sleeping = true;
     this.input.waker = () => this.wake();
