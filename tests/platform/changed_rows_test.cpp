@@ -1,7 +1,8 @@
 // Which rows of the image changed since it was last presented: bands of
 // rows, near ones merged, found by comparing only where either image was
 // drawn on since it was last cleared, or whole rows when the two were
-// cleared with different colours.
+// cleared with different colours; and the same found while copying what
+// differs onto the image as shown.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,19 @@ TEST_P(ChangedRows, BandsCoverEveryChangedRowAndMergeNearOnes) {
     EXPECT_EQ(changed_rows(now.image(), before.image(), width, height), c.bands);
 }
 
+TEST_P(ChangedRows, CopyingFindsTheSameBandsAndLeavesTheShownImageUpToDate) {
+    constexpr int width = 40;
+    constexpr int height = 40;
+    const BandsCase& c = GetParam();
+    Drawn shown(width, height, black);
+    Drawn now(width, height, black);
+    for (const int row : c.rows_touched) now.draw(row % 2 == 0 ? 0 : width - 1, row, white);
+    EXPECT_EQ(copy_changed_rows(now.image(), shown.pixels.data(), shown.ink, width, height), c.bands);
+    EXPECT_EQ(shown.pixels, now.pixels);
+    // Up to date, it has nothing more to copy.
+    EXPECT_TRUE(copy_changed_rows(now.image(), shown.pixels.data(), now.ink, width, height).empty());
+}
+
 static_assert(band_merge_gap == 8, "the cases below place rows around a gap of 8");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +116,34 @@ TEST(ChangedRows, ComparesWhereEitherImageWasDrawnOn) {
         for (const int x : c.drawn_before) before.draw(x, 0, black);
         if (c.differs_at >= 0) now.pixels[static_cast<std::size_t>(c.differs_at)] = 0xFF123456u;
         EXPECT_EQ(changed_rows(now.image(), before.image(), width, 1).size(), c.changed ? 1u : 0u) << c.what;
+        // Copying the changes finds the same, and afterwards a changed row
+        // is alike in the two: each stretch that differed was copied,
+        // whoever drew on it.
+        EXPECT_EQ(copy_changed_rows(now.image(), before.pixels.data(), before.ink, width, 1).size(),
+                  c.changed ? 1u : 0u)
+            << c.what;
+        if (c.changed) {
+            EXPECT_EQ(before.pixels, now.pixels) << c.what;
+        }
     }
+}
+
+// Only what differs is written: a pixel that differs where neither image
+// was drawn on, which a Cls with the same colour cannot leave, stays as it
+// is, while each differing stretch drawn on in either is copied whole.
+TEST(ChangedRows, CopiesOnlyTheStretchesThatDiffer) {
+    constexpr int width = 256;
+    Drawn shown(width, 2, black);
+    Drawn now(width, 2, black);
+    now.draw(20, 0, white);          // block 1, drawn on now
+    shown.draw(70, 0, white);        // block 4, drawn on before only
+    now.draw(130, 1, black);         // block 8 on the second row: drawn on, yet alike
+    shown.pixels[200] = 0xFF123456u;  // block 12, drawn on by neither
+    const std::vector<RowBand> bands = copy_changed_rows(now.image(), shown.pixels.data(), shown.ink, width, 2);
+    EXPECT_EQ(bands, (std::vector<RowBand>{{0, 1}}));
+    std::vector<std::uint32_t> expected = now.pixels;
+    expected[200] = 0xFF123456u;
+    EXPECT_EQ(shown.pixels, expected);
 }
 
 }  // namespace

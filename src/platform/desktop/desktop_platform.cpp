@@ -156,8 +156,14 @@ void DesktopPlatform::handle(const Taken& taken) {
 }
 
 void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
-    if (taken_.empty() && !take_batch(nullptr)) {
-        // Show the finished frame before sleeping through the wait.
+    if (taken_.empty()) {
+        // Show the finished frame before sleeping through the wait. The
+        // events come after it: SDL looks for them as its wait begins, and
+        // every look asks the X connection once more, a system call or two
+        // each time, so they are not looked for beforehand as well. An event
+        // already there ends the wait at once; one that came just before the
+        // last, precise stretch is taken at its end, still before the next
+        // frame reads the keys.
         window_.present(surface_, exposed_);
         exposed_ = false;
         if (timeout_ms <= final_stretch_ms) {

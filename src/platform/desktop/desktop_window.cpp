@@ -96,13 +96,25 @@ void DesktopWindow::present(const Surface& surface, bool force) {
         if (!image_) return;
         SDL_SetSurfaceBlendMode(image_, SDL_BLENDMODE_NONE);
     }
+    // Pixel for pixel and in the image's own format, the window surface
+    // holds just what was shown last: the image is compared with it and
+    // copied onto it directly. Otherwise a copy of our own is kept to
+    // compare with, and what changed is blitted.
+    const bool direct = holds_image_as_is(screen);
+    if (!direct && shown_.empty()) shown_.resize(std::size_t{Surface::width} * Surface::height);
+    std::uint32_t* shown = direct ? static_cast<std::uint32_t*>(screen->pixels) : shown_.data();
     // A window surface SDL has made anew holds nothing yet.
-    const bool whole = schedule_.whole() || screen != screen_;
+    const bool whole = schedule_.whole() || screen != screen_ || direct != direct_;
     screen_ = screen;
+    direct_ = direct;
     const std::uint32_t* pixels = surface.pixels();
-    const std::vector<RowBand> bands =
-        whole ? std::vector<RowBand>{{0, Surface::height}}
-              : changed_rows({pixels, &surface.ink()}, {shown_.data(), &shown_ink_}, Surface::width, Surface::height);
+    std::vector<RowBand> bands;
+    if (whole) {
+        std::copy(pixels, pixels + std::size_t{Surface::width} * Surface::height, shown);
+        bands.push_back({0, Surface::height});
+    } else {
+        bands = copy_changed_rows({pixels, &surface.ink()}, shown, shown_ink_, Surface::width, Surface::height);
+    }
     // A window manager that ignores the size hints can make the window
     // smaller than the picture. The blits clip themselves, but SDL sends an
     // update of rows below the window as a negative height, which the X
@@ -111,14 +123,12 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     const SDL_Rect on_screen{0, 0, screen->w, screen->h};
     std::vector<SDL_Rect> sent;
     for (const RowBand& band : bands) {
-        const std::size_t from = static_cast<std::size_t>(band.top) * Surface::width;
-        const std::size_t to = static_cast<std::size_t>(band.bottom) * Surface::width;
-        std::copy(pixels + from, pixels + to, shown_.begin() + static_cast<std::ptrdiff_t>(from));
         SDL_Rect source{0, band.top, Surface::width, band.bottom - band.top};
         SDL_Rect target{0, band.top * scale_, Surface::width * scale_, (band.bottom - band.top) * scale_};
         SDL_Rect update{};
         if (!SDL_IntersectRect(&target, &on_screen, &update)) continue;
         sent.push_back(update);
+        if (direct) continue;
         if (scale_ == 1) {
             SDL_BlitSurface(image_, &source, screen, &target);
         } else {
@@ -130,6 +140,12 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     // The rows not copied were equal already: what was shown is the image.
     shown_ink_ = surface.ink();
     schedule_.presented(surface);
+}
+
+bool DesktopWindow::holds_image_as_is(const SDL_Surface* screen) const {
+    return scale_ == 1 && screen->w == Surface::width && screen->h == Surface::height &&
+           screen->pitch == Surface::width * 4 && screen->format->format == image_->format->format &&
+           !SDL_MUSTLOCK(screen);
 }
 
 double DesktopWindow::pointer_y() const {

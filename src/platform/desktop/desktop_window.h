@@ -36,12 +36,18 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
+    // Whether the window surface shows the image pixel for pixel, with the
+    // same values in the same layout.
+    bool holds_image_as_is(const SDL_Surface* screen) const;
+
     SDL_Window* window_ = nullptr;
     SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
     SDL_Surface* screen_ = nullptr;  // the window surface last presented to
-    // The image as last presented, to tell which rows changed since.
-    std::vector<std::uint32_t> shown_ = std::vector<std::uint32_t>(std::size_t{Surface::width} * Surface::height);
-    InkMap shown_ink_;  // where shown_ may differ from its plain colour
+    bool direct_ = false;            // whether it was presented to directly
+    // The image as last presented, to tell which rows changed since, where
+    // the window surface cannot tell; empty until needed.
+    std::vector<std::uint32_t> shown_;
+    InkMap shown_ink_;  // where the image as last presented may differ from its plain colour
     int scale_;
     PresentSchedule schedule_;
 };
