@@ -132,8 +132,8 @@ TextPart compose_text_part(GlyphSource& glyphs, int size_pt, int style, std::u16
     return part;
 }
 
-std::size_t TextComposer::KeyHash::operator()(const Key& k) const noexcept {
-    std::size_t h = std::hash<std::u16string>{}(k.text);
+std::size_t TextComposer::KeyHash::operator()(const KeyView& k) const noexcept {
+    std::size_t h = std::hash<std::u16string_view>{}(k.text);
     return h ^ (static_cast<std::size_t>(k.size_pt) * static_cast<std::size_t>(0x9E3779B97F4A7C15ull)) ^
            (static_cast<std::size_t>(k.style) << 1);
 }
@@ -149,8 +149,7 @@ std::size_t bytes_of(const TextPart& part) {
 }  // namespace
 
 const TextPart& TextComposer::render(int size_pt, int style, std::u16string_view text, const TextWindow& window) {
-    Key key{size_pt, style, std::u16string(text)};
-    if (auto hit = cache_.find(key); hit != cache_.end()) {
+    if (auto hit = cache_.find(KeyView{size_pt, style, text}); hit != cache_.end()) {
         if (covers(hit->second, window)) return hit->second;
         cache_bytes_ -= bytes_of(hit->second);
         cache_.erase(hit);
@@ -162,7 +161,7 @@ const TextPart& TextComposer::render(int size_pt, int style, std::u16string_view
         cache_bytes_ = 0;
     }
     cache_bytes_ += bytes_of(part);
-    return cache_.emplace(std::move(key), std::move(part)).first->second;
+    return cache_.emplace(Key{size_pt, style, std::u16string(text)}, std::move(part)).first->second;
 }
 
 }  // namespace pompel

@@ -88,10 +88,25 @@ private:
         int size_pt;
         int style;
         std::u16string text;
-        bool operator==(const Key&) const = default;
+    };
+    // A key as a Print asks for it: looked up without copying its text,
+    // which is copied only into a key that is kept.
+    struct KeyView {
+        int size_pt;
+        int style;
+        std::u16string_view text;
+        KeyView(int size, int s, std::u16string_view t) : size_pt(size), style(s), text(t) {}
+        // Implicit, so that a kept key is hashed and compared as a view.
+        KeyView(const Key& k) : size_pt(k.size_pt), style(k.style), text(k.text) {}
+        bool operator==(const KeyView&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const noexcept;
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const noexcept;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const KeyView& a, const KeyView& b) const noexcept { return a == b; }
     };
     // Bounded in entries and in the bytes of masks and runs, so that no
     // sequence of texts can grow it without end: when the next part would
@@ -102,7 +117,7 @@ private:
     static constexpr std::size_t cache_byte_limit = std::size_t{8} << 20;
 
     GlyphSource& glyphs_;
-    std::unordered_map<Key, TextPart, KeyHash> cache_;
+    std::unordered_map<Key, TextPart, KeyHash, KeyEqual> cache_;
     std::size_t cache_bytes_ = 0;
 };
 
