@@ -25,7 +25,7 @@ public:
     static constexpr std::size_t byte_limit = std::size_t{16} << 20;
 
     const Glyph* find(int size_pt, int style, char16_t ch) const {
-        const auto hit = glyphs_.find(key(size_pt, style, ch));
+        const auto hit = glyphs_.find(glyph_key(size_pt, style, ch));
         return hit == glyphs_.end() ? nullptr : &hit->second;
     }
     const Glyph* keep(int size_pt, int style, char16_t ch, Glyph glyph) {
@@ -34,12 +34,10 @@ public:
             bytes_ = 0;
         }
         bytes_ += glyph.mask.size();
-        return &glyphs_.insert_or_assign(key(size_pt, style, ch), std::move(glyph)).first->second;
+        return &glyphs_.insert_or_assign(glyph_key(size_pt, style, ch), std::move(glyph)).first->second;
     }
 
 private:
-    static std::uint64_t key(int size_pt, int style, char16_t ch) { return glyph_key(size_pt, style, ch); }
-
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::size_t bytes_ = 0;
 };
