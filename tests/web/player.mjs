@@ -1,9 +1,10 @@
 // What every page test shares, whichever engine it drives: a case run on
 // the site served afresh and its verdict, a player who reads the canvas
-// and moves the pointer, and the fresh titles to compare with. A page is anything with playwright's page calls
-// as far as these use them: evaluate(fn, arg), waitForTimeout(ms),
-// mouse.move(x, y) and keyboard.press(key); browser.mjs gives Chromium's,
-// engines.mjs Firefox's and WebKit's.
+// and moves the pointer, and the fresh titles to compare with. A page is
+// anything with playwright's page calls as far as these use them:
+// evaluate(fn, arg), waitForTimeout(ms), mouse.move(x, y) and
+// keyboard.press(key); browser.mjs gives Chromium's, engines.mjs Firefox's
+// and WebKit's.
 //
 // The environment: POMPEL_SITE (the built site), POMPEL_WEB_FRAMES
 // (frames.cpp's module) and POMPEL_ARTIFACTS (where a failing case leaves
