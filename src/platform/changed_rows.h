@@ -78,13 +78,21 @@ inline bool copy_row_changes(const InkedImage& now, std::uint32_t* shown, const 
     return changed;
 }
 
-// Row y changed: it joins the last band when that ends close above it.
-inline void add_changed_row(std::vector<RowBand>& bands, int y) {
-    if (!bands.empty() && y - bands.back().bottom < band_merge_gap) {
-        bands.back().bottom = y + 1;
-    } else {
-        bands.push_back({y, y + 1});
+// The bands of the rows 0 to height - 1 for which row_changed(y) is true,
+// top to bottom: a changed row joins the last band when that ends close
+// above it.
+template <typename RowChanged>
+std::vector<RowBand> bands_of(int height, RowChanged row_changed) {
+    std::vector<RowBand> bands;
+    for (int y = 0; y < height; ++y) {
+        if (!row_changed(y)) continue;
+        if (!bands.empty() && y - bands.back().bottom < band_merge_gap) {
+            bands.back().bottom = y + 1;
+        } else {
+            bands.push_back({y, y + 1});
+        }
     }
+    return bands;
 }
 
 }  // namespace changed_rows_detail
@@ -92,10 +100,8 @@ inline void add_changed_row(std::vector<RowBand>& bands, int y) {
 // The bands of rows in which `now` differs from `before`, top to bottom; both
 // images are `width` pixels across and `height` rows down.
 inline std::vector<RowBand> changed_rows(const InkedImage& now, const InkedImage& before, int width, int height) {
-    std::vector<RowBand> bands;
-    for (int y = 0; y < height; ++y)
-        if (changed_rows_detail::row_differs(now, before, width, y)) changed_rows_detail::add_changed_row(bands, y);
-    return bands;
+    return changed_rows_detail::bands_of(
+        height, [&](int y) { return changed_rows_detail::row_differs(now, before, width, y); });
 }
 
 // Brings `shown`, the image as last shown and cleared as `shown_ink` says,
@@ -105,11 +111,8 @@ inline std::vector<RowBand> changed_rows(const InkedImage& now, const InkedImage
 // where neither image was drawn on, the two are alike already.
 inline std::vector<RowBand> copy_changed_rows(const InkedImage& now, std::uint32_t* shown, const InkMap& shown_ink,
                                               int width, int height) {
-    std::vector<RowBand> bands;
-    for (int y = 0; y < height; ++y)
-        if (changed_rows_detail::copy_row_changes(now, shown, shown_ink, width, y))
-            changed_rows_detail::add_changed_row(bands, y);
-    return bands;
+    return changed_rows_detail::bands_of(
+        height, [&](int y) { return changed_rows_detail::copy_row_changes(now, shown, shown_ink, width, y); });
 }
 
 }  // namespace pompel
