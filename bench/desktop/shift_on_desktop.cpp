@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "beep_figures.h"
-#include "expected_screens.h"
+#include "support/expected_screens.h"
 #include "game_session.h"
 #include "process_watch.h"
 #include "proc_stats.h"

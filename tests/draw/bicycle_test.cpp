@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/bicycle.h"
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "support/artifacts.h"
 #include "support/shared_font.h"
 

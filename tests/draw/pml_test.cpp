@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "draw/pml.h"
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "support/artifacts.h"
 #include "image/utf8.h"
 #include "shell/title_layout.h"

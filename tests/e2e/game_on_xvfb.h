@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "expected_screens.h"
+#include "support/expected_screens.h"
 #include "game_screen.h"
 #include "game_session.h"
 

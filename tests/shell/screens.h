@@ -7,7 +7,7 @@
 #include <string>
 
 #include "image/colour.h"
-#include "shift/shift_game.h"
+#include "support/shift_game.h"
 #include "support/artifacts.h"
 #include "support/png_io.h"
 #include "support/surface_image.h"

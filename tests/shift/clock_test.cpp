@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shift/shift_game.h"
+#include "support/shift_game.h"
 
 namespace pompel::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shift/shift_game.h"
+#include "support/shift_game.h"
 
 namespace pompel::testing {
 namespace {

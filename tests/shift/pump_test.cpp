@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shift/shift_game.h"
+#include "support/shift_game.h"
 
 namespace pompel::testing {
 namespace {

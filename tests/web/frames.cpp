@@ -16,7 +16,7 @@
 #include <string>
 
 #include "atlas_glyphs.h"
-#include "e2e/harness/expected_screens.h"
+#include "support/expected_screens.h"
 #include "support/golden_scenes.h"
 
 using namespace pompel;

@@ -1,4 +1,4 @@
-#include "shift/shift_game.h"
+#include "support/shift_game.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "support/artifacts.h"
 #include "image/utf8.h"
 #include "support/shared_font.h"

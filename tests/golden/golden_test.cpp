@@ -13,7 +13,7 @@
 
 #include <cstdlib>
 
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "shell/form.h"
 #include "support/artifacts.h"
 #include "support/golden_scenes.h"

@@ -1,4 +1,4 @@
-#include "expected_screens.h"
+#include "support/expected_screens.h"
 
 #include <stdexcept>
 

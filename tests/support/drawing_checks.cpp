@@ -1,4 +1,4 @@
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 
 #include <algorithm>
 #include <ostream>

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "support/artifacts.h"
 #include "support/shared_font.h"
 

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "support/artifacts.h"
 #include "support/shared_font.h"
 

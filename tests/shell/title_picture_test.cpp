@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/splus.h"
-#include "picture/drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "image/glyph_source.h"
 #include "image/utf8.h"
 #include "shell/form.h"
