@@ -3,7 +3,8 @@
 // never which keys are held), X11 (presses without a repeat mark, the keys
 // held whenever the focus comes, SDL's focus events) and SDL alone (which
 // makes up a key-up for every held key and queues them just before the
-// focus loss, in the same batch).
+// focus loss, in the same batch). Then the keyboard and gamepads together,
+// each source held apart.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,96 @@ INSTANTIATE_TEST_SUITE_P(
         KeyboardCase{"ReleasedBeforeTheFocusWent", key_space, {press, release, blur}, {true}},
         KeyboardCase{"XMadeUpAtAFocusLoss", key_x, {press, poll, sdl_focus_loss, poll}, {true, false, false}}),
     [](const ::testing::TestParamInfo<KeyboardCase>& param_info) { return std::string(param_info.param.name); });
+
+// The keyboard and two pads, whose buttons stand for the same keys.
+enum class SourceStep {
+    key_press,     // the keyboard's key goes down
+    key_release,   // and comes up: records whether the release counts
+    pad_press,     // the first pad's button for the key goes down
+    pad_release,   // and comes up: records whether the release counts
+    pad2_press,    // the second pad's
+    pad2_release,  // records whether the release counts
+    pad_gone,      // the first pad is pulled out
+    sdl_focus_loss,  // SDL's batch: a focus loss ahead, the first pad's release (recorded), the loss
+    blur,          // the focus goes
+    poll,          // the game polls the key: records the answer
+};
+
+struct SourceCase {
+    const char* name;
+    std::int32_t key;
+    std::vector<SourceStep> steps;
+    std::vector<bool> seen;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<bool> play_sources(std::int32_t key, const std::vector<SourceStep>& steps) {
+    constexpr InputSource pad = 1;
+    constexpr InputSource pad2 = 2;
+    Keyboard keyboard;
+    std::vector<bool> seen;
+    const auto take = [&](KeyEvent event) { return keyboard.take(event).has_value(); };
+    const PolledKey polled = key == key_z ? PolledKey::hand_back : PolledKey::grip;
+    for (const SourceStep s : steps) {
+        switch (s) {
+            case SourceStep::key_press: take(KeyEvent::down(key, false)); break;
+            case SourceStep::key_release: seen.push_back(take(KeyEvent::up(key))); break;
+            case SourceStep::pad_press: take(KeyEvent::down(key, false, pad)); break;
+            case SourceStep::pad_release: seen.push_back(take(KeyEvent::up(key, pad))); break;
+            case SourceStep::pad2_press: take(KeyEvent::down(key, false, pad2)); break;
+            case SourceStep::pad2_release: seen.push_back(take(KeyEvent::up(key, pad2))); break;
+            case SourceStep::pad_gone: take(KeyEvent::source_gone(pad)); break;
+            case SourceStep::sdl_focus_loss:
+                keyboard.focus_loss_ahead();
+                seen.push_back(take(KeyEvent::up(key, pad)));
+                take(KeyEvent::focus_lost());
+                break;
+            case SourceStep::blur: take(KeyEvent::focus_lost()); break;
+            case SourceStep::poll: seen.push_back(keyboard.poll(polled)); break;
+        }
+    }
+    return seen;
+}
+
+class SourceCases : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(SourceCases, ACodeIsDownWhileAnySourceHoldsIt) {
+    EXPECT_EQ(play_sources(GetParam().key, GetParam().steps), GetParam().seen);
+}
+
+// The steps' names hide those of the single keyboard's above.
+namespace sources {
+using enum SourceStep;
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyboardAndPads, SourceCases,
+    ::testing::Values(
+        SourceCase{"APadTap", key_space, {pad_press, pad_release}, {true}},
+        SourceCase{"APadGripsWhileHeld", key_x, {pad_press, poll, poll, pad_release, poll}, {true, true, true, false}},
+        SourceCase{"APadTapBetweenTwoPolls", key_z, {poll, pad_press, pad_release, poll, poll},
+                   {false, true, true, false}},
+        SourceCase{"LettingGoOfThePadKeepsTheKeyboardsGrip", key_x,
+                   {key_press, poll, pad_press, pad_release, poll, key_release, poll},
+                   {true, false, true, true, false}},
+        SourceCase{"LettingGoOfTheKeyboardKeepsThePadsGrip", key_x,
+                   {pad_press, poll, key_press, key_release, poll, pad_release, poll},
+                   {true, false, true, true, false}},
+        SourceCase{"TwoPadsHoldApart", key_x, {pad_press, pad2_press, poll, pad_release, poll, pad2_release, poll},
+                   {true, false, true, true, false}},
+        SourceCase{"TheReleaseCountsWhenTheLastSourceLetsGo", key_space,
+                   {key_press, pad_press, key_release, pad_release}, {false, true}},
+        SourceCase{"PressedFirstOnThePadLetGoLastOnTheKeyboard", key_escape,
+                   {pad_press, key_press, pad_release, key_release}, {false, true}},
+        SourceCase{"APadPulledOutLetsGoOfItsGrip", key_x, {pad_press, poll, pad_gone, poll}, {true, false}},
+        SourceCase{"APadPulledOutMakesNoRelease", key_space, {pad_press, pad_gone, pad_release}, {false}},
+        SourceCase{"APadPulledOutLeavesTheKeyboardsGrip", key_x, {key_press, pad_press, poll, pad_gone, poll},
+                   {true, true}},
+        SourceCase{"APadsReleaseInSdlsFocusLossBatchIsReal", key_space, {pad_press, sdl_focus_loss}, {true}},
+        SourceCase{"TheFocusLossLetsGoOfThePadsGrip", key_x, {pad_press, poll, blur, poll}, {true, false}}),
+    [](const ::testing::TestParamInfo<SourceCase>& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace sources
 
 }  // namespace
 }  // namespace pompel
