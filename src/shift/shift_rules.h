@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/pointer_rows.h"
+
 namespace pompel::rules {
 
 inline constexpr std::int32_t frame_ms = 66;        // a frame lasts more than this
-inline constexpr std::int32_t handle_top = 172;     // the handle's highest position
-inline constexpr std::int32_t handle_bottom = 383;  // and its lowest
+inline constexpr std::int32_t handle_top = handle_top_row;        // the handle's highest position
+inline constexpr std::int32_t handle_bottom = handle_bottom_row;  // and its lowest (a pad's axes map onto both)
 inline constexpr std::int16_t conveyor_step = 32;   // pixels a moving bicycle travels per frame
 inline constexpr std::int16_t pump_x = 180;         // where a bicycle stops
 inline constexpr std::int16_t exit_x = 431;         // past this a bicycle has left
