@@ -59,7 +59,6 @@ void ScriptedPlatform::dispatch(std::uint32_t timeout_ms) {
             sink_->key_released(e.key_code);
         }
     }
-    ++presents;
     if (handled) return;
     // Nothing pending: sleep until the next event or the deadline.
     std::uint32_t sleep = timeout_ms;

@@ -39,7 +39,6 @@ public:
 
     // --- what happened ---
     int beeps = 0;
-    int presents = 0;
     bool window_shown = false;
     bool close_window_called = false;
     std::string caption;

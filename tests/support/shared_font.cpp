@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_glyphs.h"
 #include "platform/desktop/font_lookup.h"
+#include "shell/form.h"
 
 namespace pompel::testing {
 
@@ -11,7 +12,7 @@ namespace {
 
 DesktopGlyphs& desktop_glyphs() {
     static DesktopGlyphs glyphs = [] {
-        const FontLookup found = find_font("ＭＳ ゴシック", u"ぽこりん┌│ｙ");
+        const FontLookup found = find_font(font_name, u"ぽこりん┌│ｙ");
         if (!found.path) throw std::runtime_error("no Japanese fixed-pitch font; install fonts-ipafont-gothic");
         return DesktopGlyphs(*found.path);
     }();
