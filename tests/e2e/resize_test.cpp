@@ -19,22 +19,21 @@ constexpr int picture_height = 424;
 
 // The two clocks of a shift, the only parts of its picture that change while
 // a bicycle waits at the pump and nobody touches anything.
-constexpr Rect seconds_left{18, 260, 100, 279};
-constexpr Rect frame_rate{224, 410, 255, 423};
+constexpr Box seconds_left{18, 260, 100, 279};
+constexpr Box frame_rate{224, 410, 255, 423};
 // Where the handle waits, low enough that moving it to the bottom of its
 // reach and back changes only rows that none of the shrunk windows shows.
 constexpr int parking_row = 376;
 // The pump's base, in the picture's last rows.
-constexpr Rect pump_base{115, 408, 178, 423};
+constexpr Box pump_base{115, 408, 178, 423};
 
-bool inside(Rect area, int x, int y) { return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom; }
 
 // `seen` shows the top-left part of `whole`, the clocks apart.
 bool shows_part_of(const Image& seen, const Image& whole) {
     if (seen.width > whole.width || seen.height > whole.height) return false;
     for (int y = 0; y < seen.height; ++y)
         for (int x = 0; x < seen.width; ++x)
-            if (!inside(seconds_left, x, y) && !inside(frame_rate, x, y) &&
+            if (!seconds_left.contains(x, y) && !frame_rate.contains(x, y) &&
                 colour_at(seen, x, y) != colour_at(whole, x, y))
                 return false;
     return true;

@@ -37,8 +37,8 @@ TEST(Farewell, ShowsItsTextsAndClosesTheWindowAfterMoreThanTwoSeconds) {
     constexpr Box thanks{0, 0, 140, 20};
     constexpr Box sign_off{159, 411, 255, 423};
     const Colour white{255, 255, 255};
-    EXPECT_TRUE(has_colour(shown, thanks, white));
-    EXPECT_TRUE(has_colour(shown, sign_off, white));
+    EXPECT_TRUE(any_pixel(shown, thanks, white));
+    EXPECT_TRUE(any_pixel(shown, sign_off, white));
     int stray = 0;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {

@@ -64,8 +64,8 @@ TEST(TimeUp, ShowsTheBannerAndRaisesTheHighScoreOnlyWhenBeaten) {
         // The banner goes over the last frame, in yellow with its olive shadow.
         const Image shown = snapshot(game.platform.surface());
         EXPECT_TRUE(differ_only_inside(last_frame, shown, banner_box, "banner"));
-        EXPECT_TRUE(has_colour(shown, banner_box, Colour{255, 255, 0}));
-        EXPECT_TRUE(has_colour(shown, banner_box, Colour{128, 128, 0}));
+        EXPECT_TRUE(any_pixel(shown, banner_box, Colour{255, 255, 0}));
+        EXPECT_TRUE(any_pixel(shown, banner_box, Colour{128, 128, 0}));
 
         // Space shows the title with the high score of the run.
         game.release(key_space);
@@ -102,7 +102,7 @@ TEST(LastFrame, SpaceInItsWaitShowsTheTitleAndEscDoesNothing) {
             // No banner over it and the high score line still at 0.
             EXPECT_TRUE(same_picture(fresh_title(), shown, "space-in-last-frame"));
         } else {
-            EXPECT_TRUE(has_colour(shown, banner_box, Colour{255, 255, 0}));
+            EXPECT_TRUE(any_pixel(shown, banner_box, Colour{255, 255, 0}));
         }
     }
 }

@@ -18,7 +18,7 @@ TEST(Load, SetsTheWindowUpAndShowsTheTitle) {
     EXPECT_EQ(game.state(), ScreenState::title);
     // The name's blue shadow is on screen.
     const Image shown = snapshot(game.platform.surface());
-    EXPECT_TRUE(has_colour(shown, Box{61, 24, 200, 100}, Colour{127, 127, 255}));
+    EXPECT_TRUE(any_pixel(shown, Box{61, 24, 200, 100}, Colour{127, 127, 255}));
 }
 
 TEST(Load, PicksTheBicycleFrameByTheRandomNumber) {

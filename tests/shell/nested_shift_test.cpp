@@ -102,7 +102,7 @@ TEST_P(ShiftInsideAShift, TheOuterShiftWasLeftAndDrawsAndCreditsNothing) {
     // The inner shift's banner over its last frame, and Space shows the
     // title with its takings as the high score.
     EXPECT_TRUE(differ_only_inside(inner_last_frame, shown, banner_box, "nested-banner"));
-    EXPECT_TRUE(has_colour(shown, banner_box, Colour{255, 255, 0}));
+    EXPECT_TRUE(any_pixel(shown, banner_box, Colour{255, 255, 0}));
     game.release(key_space);
     game.run();
     ASSERT_FALSE(game.ran_past_frame_limit()) << "a shift started from the banner";

@@ -9,16 +9,11 @@
 #include "image/colour.h"
 #include "support/shift_game.h"
 #include "support/artifacts.h"
+#include "support/pixel_search.h"
 #include "support/png_io.h"
 #include "support/surface_image.h"
 
 namespace pompel::testing {
-
-// A rectangle of pixels, both corners included.
-struct Box {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 // Where the closing banner and the high-score line are drawn, with room
 // for the bold italic glyphs' overhang.
@@ -30,15 +25,6 @@ inline constexpr Box high_score_line{50, 176, 255, 192};
 inline Image fresh_title() {
     ShiftGame fresh;
     return snapshot(fresh.platform.surface());
-}
-
-inline bool has_colour(const Image& image, Box box, Colour colour) {
-    for (int y = box.y1; y <= box.y2; ++y) {
-        for (int x = box.x1; x <= box.x2; ++x) {
-            if (image.pixels[static_cast<std::size_t>(y * image.width + x)] == colour.argb()) return true;
-        }
-    }
-    return false;
 }
 
 // Whether the two pictures differ, and only inside the box. On failure the

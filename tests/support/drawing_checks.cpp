@@ -8,10 +8,6 @@
 
 namespace pompel::testing {
 
-std::ostream& operator<<(std::ostream& out, const Box& box) {
-    return out << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
-}
-
 namespace {
 
 Box clipped(Box box) {
@@ -55,15 +51,6 @@ std::optional<Box> bounds_of(const Surface& surface, Colour colour, Box within) 
         }
     }
     return found;
-}
-
-int count_of(const Surface& surface, Colour colour, Box within) {
-    within = clipped(within);
-    int count = 0;
-    for (int y = within.top; y <= within.bottom; ++y)
-        for (int x = within.left; x <= within.right; ++x)
-            if (surface.colour_at(x, y) == colour) ++count;
-    return count;
 }
 
 Ink::Ink(const Stamp& stamp) : covered_(static_cast<std::size_t>(Surface::width * Surface::height)) {

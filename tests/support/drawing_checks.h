@@ -11,25 +11,12 @@
 #include <string>
 
 #include "image/surface.h"
+#include "support/pixel_search.h"
 
 namespace pompel::testing {
 
-// A rectangle of pixels, both corners included.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = Surface::width - 1;
-    int bottom = Surface::height - 1;
-    bool operator==(const Box&) const = default;
-};
-inline constexpr Box whole_image{};
-
-std::ostream& operator<<(std::ostream& out, const Box& box);
-
 // The smallest box around every pixel of the colour inside `within`.
 std::optional<Box> bounds_of(const Surface& surface, Colour colour, Box within = whole_image);
-// How many pixels inside `within` have the colour.
-int count_of(const Surface& surface, Colour colour, Box within = whole_image);
 
 // A text as a layout prints it: pen, size in points, style bits, colour.
 struct Stamp {

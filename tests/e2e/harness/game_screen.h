@@ -24,13 +24,13 @@ inline constexpr int column_x = 244;
 inline constexpr int gauge_floor = 148;  // the bar of p % starts at 148 - p
 
 // The six digits of the count of bicycles served.
-inline constexpr Rect count_digits{18, 296, 65, 311};
+inline constexpr Box count_digits{18, 296, 65, 311};
 // The bang word "パ～ン！", its red copy.
-inline constexpr Rect bang_word{14, 64, 226, 116};
+inline constexpr Box bang_word{14, 64, 226, 116};
 // The closing banner "終業時間", its yellow copy.
-inline constexpr Rect banner{29, 163, 240, 215};
+inline constexpr Box banner{29, 163, 240, 215};
 // The grip arrow below the gauge, shown while X is held.
-inline constexpr Rect grip_arrow{238, 153, 252, 166};
+inline constexpr Box grip_arrow{238, 153, 252, 166};
 
 // The top of the blue air column, which is the handle's row.
 inline std::optional<int> air_column_top(const testing::Image& shot) {

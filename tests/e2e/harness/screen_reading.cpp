@@ -22,20 +22,13 @@ Colour colour_at(const testing::Image& image, int x, int y) {
     return Colour::from_argb(image.pixels[index_of(image, x, y)]);
 }
 
-bool any_pixel(const testing::Image& image, Rect area, Colour colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (inside(image, x, y) && colour_at(image, x, y) == colour) return true;
-    return false;
-}
-
 std::optional<int> topmost_row(const testing::Image& image, int x, int from_y, int to_y, Colour colour) {
     for (int y = from_y; y <= to_y; ++y)
         if (inside(image, x, y) && colour_at(image, x, y) == colour) return y;
     return std::nullopt;
 }
 
-bool same_region(const testing::Image& a, const testing::Image& b, Rect area) {
+bool same_region(const testing::Image& a, const testing::Image& b, Box area) {
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
             if (colour_at(a, x, y) != colour_at(b, x, y)) return false;

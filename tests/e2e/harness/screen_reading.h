@@ -5,20 +5,18 @@
 #include <optional>
 
 #include "image/colour.h"
+#include "support/pixel_search.h"
 #include "support/png_io.h"
 
 namespace pompel::e2e {
 
-// A rectangle of pixels, both corners included.
-struct Rect {
-    int left, top, right, bottom;
-};
+using testing::any_pixel;
+using testing::Box;
 
 Colour colour_at(const testing::Image& image, int x, int y);
-bool any_pixel(const testing::Image& image, Rect area, Colour colour);
 // The smallest y in [from_y, to_y] where column x has the colour.
 std::optional<int> topmost_row(const testing::Image& image, int x, int from_y, int to_y, Colour colour);
-bool same_region(const testing::Image& a, const testing::Image& b, Rect area);
+bool same_region(const testing::Image& a, const testing::Image& b, Box area);
 
 // The top-left `width` x `height` pixels, or as many of them as there are.
 testing::Image top_left(const testing::Image& image, int width, int height);
