@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "support/by_case_name.h"
 
 namespace pompel::e2e {
 namespace {
@@ -108,9 +109,7 @@ TEST_P(ManPage, RendersCleanlyAtEveryWidth) {
     }
 }
 
-std::string case_name(const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Table, ManPage, ::testing::ValuesIn(page_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Table, ManPage, ::testing::ValuesIn(page_cases), pompel::testing::ByCaseName());
 
 }  // namespace
 }  // namespace pompel::e2e

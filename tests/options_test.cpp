@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "options.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -79,9 +80,7 @@ TEST_P(ParseOptions, GivesTheOptionsOrOneErrorLine) {
     }
 }
 
-std::string case_name(const ::testing::TestParamInfo<OptionsCase>& param_info) { return param_info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Table, ParseOptions, ::testing::ValuesIn(options_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Table, ParseOptions, ::testing::ValuesIn(options_cases), pompel::testing::ByCaseName());
 
 // True when `word` stands in `text` on its own, not inside a longer word, so
 // that "X" is not found in "eXit".

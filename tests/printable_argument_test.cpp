@@ -8,6 +8,7 @@
 
 #include "options.h"
 #include "printable_argument.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -67,9 +68,7 @@ TEST_P(PrintableArgument, ShowsWhatWasTypedAndNothingMore) {
     EXPECT_EQ(printable_argument(c.raw), c.shown);
 }
 
-std::string case_name(const ::testing::TestParamInfo<EchoCase>& param_info) { return param_info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Table, PrintableArgument, ::testing::ValuesIn(echo_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Table, PrintableArgument, ::testing::ValuesIn(echo_cases), pompel::testing::ByCaseName());
 
 // Both error lines that repeat an argument repeat it this way.
 TEST(OptionsErrorLine, RepeatsTheArgumentEscapedAndCut) {

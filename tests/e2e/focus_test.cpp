@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_on_xvfb.h"
+#include "support/by_case_name.h"
 
 namespace pompel::e2e {
 namespace {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {focus_elsewhere, press, focus_game, release}, false},
         FocusCase{"SpacePressedElsewhereRepeatingHereOpensNoShop", Start::title, Key::space,
                   {focus_elsewhere, press, focus_game, hold_on, release}, false}),
-    [](const ::testing::TestParamInfo<FocusCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 }  // namespace
 }  // namespace pompel::e2e

@@ -12,6 +12,7 @@
 
 #include "allocation_counter.h"
 #include "image/glyph_atlas.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileAtlas{"MostGlyphsAndNoneThere", header(1, 0xFFFF)},
         HostileAtlas{"MostGlyphsAndAFewThere", with_glyphs(header(1, 0xFFFF), 5)},
         HostileAtlas{"MostFacesAndOneThere", with_glyphs(header(0xFFFF, 2), 2)}),
-    [](const ::testing::TestParamInfo<HostileAtlas>& param_info) { return param_info.param.name; });
+    ByCaseName());
 
 // The bound is no tighter than the atlas the game ships needs.
 TEST(AtlasAllocation, TheBuiltAtlasFitsTheBound) {

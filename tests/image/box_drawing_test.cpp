@@ -12,6 +12,7 @@
 #include "image/box_drawing.h"
 #include "image/text_composer.h"
 #include "support/shared_font.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(BoxDrawing, BoxAt,
                                            SizeAndStyle{"TwentySevenBoldItalic", 27, bold | italic},
                                            SizeAndStyle{"ThirtySixBold", 36, bold},
                                            SizeAndStyle{"Two", 2, 0}),
-                         [](const ::testing::TestParamInfo<SizeAndStyle>& param_info) { return param_info.param.name; });
+                         ByCaseName());
 
 // The customer's balloon as the shift draws it: the right side one straight
 // column from the top corner to the bottom one, the top and left unbroken.

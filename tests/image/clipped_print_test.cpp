@@ -13,6 +13,7 @@
 #include "image/text_composer.h"
 #include "image/utf8.h"
 #include "support/shared_font.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClippedCase{"BoxOverTheLeftEdge", 27, 0, u"┌────┐", {{-20, 5}, {-200, 300}}},
         ClippedCase{"SmallTextInTheCorners", 9, 0, u"-150円", {{250, 418}, {-30, -8}, {240, -5}}},
         ClippedCase{"NoneOfItOnTheImage", 36, 0, u"終", {{256, 0}, {0, 424}, {-48, 0}, {0, -48}, {-100000, 5}}}),
-    [](const ::testing::TestParamInfo<ClippedCase>& param_info) { return param_info.param.name; });
+    ByCaseName());
 
 }  // namespace
 }  // namespace pompel::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/by_case_name.h"
 #include "image/glyph_atlas.h"
 #include "image/text_composer.h"
 
@@ -103,10 +104,6 @@ void on_sorted(std::vector<AtlasFace>& faces, const std::function<void(std::vect
     change(faces);
 }
 
-struct ByName {
-    std::string operator()(const ::testing::TestParamInfo<Corruption>& param_info) const { return param_info.param.name; }
-};
-
 // The 36 pt face's record before the 9 pt one's.
 std::vector<std::uint8_t> faces_out_of_order() {
     const std::vector<AtlasFace> faces = small_atlas();
@@ -146,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         Corruption{"OffsetFarLeftOfThePen",
                    [](auto& f) { on_sorted(f, [](auto& s) { s[1].glyphs[0].second.left = -3000; }); }, {}}),
-    ByName{});
+    pompel::testing::ByCaseName{});
 
 }  // namespace
 }  // namespace pompel::testing

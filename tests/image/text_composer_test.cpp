@@ -11,6 +11,7 @@
 
 #include "image/glyph_cache.h"
 #include "image/text_composer.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"##.##.", "##.##.", "......", "######", "......", "......"}},
         ComposeCase{"NoTextNoImage", u"", style_underline, {}},
         ComposeCase{"NothingWideNoLine", u"00", style_underline | style_strikethru, {}}),
-    [](const ::testing::TestParamInfo<ComposeCase>& param_info) { return param_info.param.name; });
+    ByCaseName());
 
 // The part of an image inside a rectangle, cut by hand.
 TextImage cropped(const TextImage& whole, int left, int top, int width, int height) {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"BelowTheText", style_underline, {0, 6, 7, 9}, 0, 0, 0, 0},
         WindowCase{"LeftOfTheText", 0, {-far, 0, 0, 6}, 0, 0, 0, 0},
         WindowCase{"Inverted", 0, {5, 4, 2, 1}, 0, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<WindowCase>& param_info) { return param_info.param.name; });
+    ByCaseName());
 
 TEST(TextComposer, AsksOnlyForTheGlyphsThatLandInTheWindow) {
     TinyFace face;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/changed_rows.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandsCase{"RowsAGapApartStaySeparate", {10, 19}, {{10, 11}, {19, 20}}},
                       BandsCase{"EveryRow", {0, 5, 10, 15, 20, 25, 30, 35, 39}, {{0, 40}}},
                       BandsCase{"TopAndBottom", {0, 1, 38, 39}, {{0, 2}, {38, 40}}}),
-    [](const ::testing::TestParamInfo<BandsCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 // One row of 256 pixels, 16 blocks: where a difference lies, which blocks
 // each image has drawn on, and whether the row counts as changed.

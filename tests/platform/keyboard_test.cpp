@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {true, true}},
         KeyboardCase{"XLetGoElsewhereThenTappedHere", key_x, {press, blur, focus, press, release, poll},
                      {true, true}}),
-    [](const ::testing::TestParamInfo<KeyboardCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     X11, KeyboardCases,
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {press, poll, blur, focus, focus_held, poll, press, poll}, {true, false, true}},
         KeyboardCase{"XPressedElsewhereGripsByItsAutoRepeat", key_x, {blur, focus, focus_held, poll, press, poll},
                      {false, true}}),
-    [](const ::testing::TestParamInfo<KeyboardCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Sdl, KeyboardCases,
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {false, true}},
         KeyboardCase{"ReleasedBeforeTheFocusWent", key_space, {press, release, blur}, {true}},
         KeyboardCase{"XMadeUpAtAFocusLoss", key_x, {press, poll, sdl_focus_loss, poll}, {true, false, false}}),
-    [](const ::testing::TestParamInfo<KeyboardCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 // The keyboard and two pads, whose buttons stand for the same keys.
 enum class SourceStep {

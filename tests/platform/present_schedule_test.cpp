@@ -9,6 +9,7 @@
 
 #include "platform/present_schedule.h"
 #include "support/shared_font.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleCase{"LostIsWholeAgain", {present, lose, present, present}, {"whole", "whole", "nothing"}},
                       ScheduleCase{"LostAndDrawn", {present, draw, lose, present, draw, present},
                                    {"whole", "whole", "changes"}}),
-    [](const ::testing::TestParamInfo<ScheduleCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 }  // namespace
 }  // namespace pompel

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/screens.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return at;
                   },
                   0}),
-    [](const ::testing::TestParamInfo<CloseCase>& param_info) { return std::string(param_info.param.name); });
+    ByCaseName());
 
 }  // namespace
 }  // namespace pompel::testing

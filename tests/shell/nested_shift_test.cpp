@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/screens.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NestedCase{"ByTheClock", InnerEnd::clock, ScreenState::over, 50},
                       NestedCase{"ByEsc", InnerEnd::esc, ScreenState::title, 0},
                       NestedCase{"BySpaceInItsLastFrame", InnerEnd::space_in_last_frame, ScreenState::title, 0}),
-    [](const ::testing::TestParamInfo<NestedCase>& param_info) { return std::string(param_info.param.name); });
+    ByCaseName());
 
 }  // namespace
 }  // namespace pompel::testing

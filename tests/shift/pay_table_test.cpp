@@ -11,6 +11,7 @@
 #include "shift/pay_table.h"
 #include "shift/payment.h"
 #include "shift/shift_rules.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -28,7 +29,7 @@ TEST_P(PayTable, TakingsAfterTheHandBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PayTable, ::testing::ValuesIn(pay_table),
-                         [](const ::testing::TestParamInfo<PayCase>& param_info) { return std::string(param_info.param.name); });
+                         ByCaseName());
 
 // The table is only worth running under fused multiply-add if some of its
 // cases would come out differently there: check the marked ones with an

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/shift_game.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the burst takes the takings to 0 and 62.5 rounds to 62.
         PaymentCase{"BurstKind2At110FromZero", {{0, 500}, {0, 250}, {2, 550}}, {100, 50, 110}, {100, 150, 0, 62}},
         PaymentCase{"BurstKind0At110FromZero", {{0, 500}, {0, 250}, {0, 550}}, {100, 50, 110}, {100, 150, 0, 90}}),
-    [](const ::testing::TestParamInfo<PaymentCase>& param_info) { return std::string(param_info.param.name); });
+    ByCaseName());
 
 }  // namespace
 }  // namespace pompel::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/shift_game.h"
+#include "support/by_case_name.h"
 
 namespace pompel::testing {
 namespace {
@@ -65,9 +66,7 @@ TEST_P(Burst, AtTheLimitsTheTyreBurstsAndLeavesInTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Limits, Burst,
                          ::testing::Values(BurstCase{"TooMuchAir", 550, true}, BurstCase{"JustBelow", 549, false},
                                            BurstCase{"SuckedOut", -50, true}, BurstCase{"JustAbove", -49, false}),
-                         [](const ::testing::TestParamInfo<BurstCase>& param_info) {
-                             return std::string(param_info.param.name);
-                         });
+                         ByCaseName());
 
 // The handle swings from top to bottom every frame.
 double swing(int frame) { return frame % 2 == 0 ? 172.0 : 383.0; }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "image/surface.h"
+#include "support/by_case_name.h"
 #include "support/pixel_search.h"
 
 namespace pompel::testing {
@@ -51,12 +52,5 @@ private:
 // the pixels around the glyphs.
 ::testing::AssertionResult shows_layers(const Surface& surface, std::span<const Stamp> in_drawing_order);
 
-// Names parameterised cases after their `name` field.
-struct ByCaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& param_info) const {
-        return param_info.param.name;
-    }
-};
 
 }  // namespace pompel::testing

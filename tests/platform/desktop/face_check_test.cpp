@@ -10,6 +10,7 @@
 
 #include "platform/desktop/face_check.h"
 #include "support/shared_font.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -86,9 +87,7 @@ TEST_P(FaceCheck, NamesTheFirstSampleThatDoesNotDraw) {
     EXPECT_EQ(first_undrawn(face), c.undrawn);
 }
 
-std::string case_name(const ::testing::TestParamInfo<FaceCase>& param_info) { return param_info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Table, FaceCheck, ::testing::ValuesIn(face_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(Table, FaceCheck, ::testing::ValuesIn(face_cases), pompel::testing::ByCaseName());
 
 TEST(FaceCheckOnTheFont, TheGamesFontDrawsEverySample) {
     EXPECT_EQ(first_undrawn(testing::shared_font()), std::nullopt);

@@ -15,6 +15,7 @@
 
 #include "platform/desktop/desktop_platform.h"
 #include "support/shared_font.h"
+#include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{space_down}, {space_up, focus_lost, focus_gained, space_down, space_up}}, {key_space}},
         BatchCase{"ATapAfterTheFocusCameBack", {{space_down}, {space_up, focus_lost}, {focus_gained}, {space_down},
                                                 {space_up}}, {key_space}}),
-    [](const ::testing::TestParamInfo<BatchCase>& param_info) { return std::string(param_info.param.name); });
+    pompel::testing::ByCaseName());
 
 TEST_F(SdlKeys, XMadeUpAtAFocusLossGripsNoLonger) {
     batch({x_down});
