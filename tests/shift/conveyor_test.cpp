@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/bicycle_pick.h"
 #include "support/shift_game.h"
 
 namespace pompel::testing {
@@ -44,7 +45,7 @@ TEST(Conveyor, WishesSplitTheRandomRangeInThirds) {
     } cases[] = {{0.0f, 0}, {0.33f, 0}, {0.34f, 1}, {0.66f, 1}, {0.67f, 2}, {0.99999994f, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
-        ShiftGame game(1000, {0.75f, c.r});
+        ShiftGame game(1000, {sporty_frame, c.r});
         game.after_frame = [](const Frame&) { return true; };
         game.play();
         EXPECT_EQ(game.last().tyre_kind, c.kind);

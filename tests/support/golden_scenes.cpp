@@ -9,9 +9,6 @@ namespace pompel::testing {
 
 namespace {
 
-// The frame pick: below 0.5 the town frame, from 0.5 the sporty one.
-constexpr float town = 0.25f;
-constexpr float sporty = 0.75f;
 // Wishes: r * 3 gives the kind, 0 hard, 1 soft, 2 squishy.
 constexpr float hard = 0.1f;
 constexpr float soft = 0.4f;
@@ -19,14 +16,14 @@ constexpr float squishy = 0.9f;
 
 const std::vector<GoldenScene>& scenes() {
     static const std::vector<GoldenScene> table = {
-        {"title", {sporty}, 0, {}},
-        {"arrived", {sporty, soft}, 0, [](const ShiftVars& v) { return bool(v.at_pump); }},
-        {"pumping", {town, hard}, 10,
+        {"title", {sporty_frame}, 0, {}},
+        {"arrived", {sporty_frame, soft}, 0, [](const ShiftVars& v) { return bool(v.at_pump); }},
+        {"pumping", {town_frame, hard}, 10,
          [](const ShiftVars& v) { return v.at_pump && v.pressure > 40 && v.pump_dir == 1; }},
         // Past 110 % on the third stroke.
-        {"burst", {sporty, squishy}, 10, [](const ShiftVars& v) { return bool(v.burst); }},
+        {"burst", {sporty_frame, squishy}, 10, [](const ShiftVars& v) { return bool(v.burst); }},
         // Played to the end of the shift: the banner is drawn after the last frame.
-        {"banner", {town, soft, hard, squishy}, 6, [](const ShiftVars&) { return false; }},
+        {"banner", {town_frame, soft, hard, squishy}, 6, [](const ShiftVars&) { return false; }},
     };
     return table;
 }

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "shell/form.h"
+#include "support/bicycle_pick.h"
 #include "support/scripted_platform.h"
 
 namespace pompel::testing {
-
-// Random numbers that make load pick each bicycle frame.
-inline constexpr float town_frame = 0.25f;    // frame_table_b
-inline constexpr float sporty_frame = 0.75f;  // frame_table_a
 
 struct LoadedGame {
     // The numbers are answered in turn: the bicycle pick first, then the

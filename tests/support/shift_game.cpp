@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "support/bicycle_pick.h"
+
 namespace pompel::testing {
 
 namespace {
@@ -13,7 +15,7 @@ struct Stopped {};
 }  // namespace
 
 std::vector<float> wishes(const std::vector<int>& tyre_kinds) {
-    std::vector<float> numbers = {0.75f};  // load: frame table a
+    std::vector<float> numbers = {sporty_frame};
     // The middle of each third, so that r * 3 lands well inside the kind.
     for (const int kind : tyre_kinds) numbers.push_back((static_cast<float>(kind) + 0.5f) / 3.0f);
     return numbers;
