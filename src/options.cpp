@@ -70,8 +70,10 @@ std::string usage_text() {
            "\n" +
            // xgettext:no-c-format
            gettext("Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"
-                   "soft 90 %, squishy 80 %), less the further off it is. A tyre bursts\n"
-                   "at 110 % or when sucked 10 % below empty, and costs 150 yen.\n");
+                   "soft 90 %, squishy 80 %). Up to 100 % every bit of air pays more, so\n"
+                   "soft and squishy tyres pay most at 100 % (111 and 125 yen); beyond\n"
+                   "100 % the pay falls. A tyre bursts at 110 % or when sucked 10 % below\n"
+                   "empty, and costs 150 yen.\n");
 }
 
 }  // namespace pompel

@@ -15,8 +15,7 @@ std::int16_t add16(std::int32_t a, std::int32_t b) {
     return static_cast<std::int16_t>(std::clamp(a + b, std::int32_t{INT16_MIN}, std::int32_t{INT16_MAX}));
 }
 
-// Pay for the bicycle at the pump: the full 100 yen at the wished pressure,
-// less for too little, and less again for too much.
+// Pay for the bicycle at the pump (payment.h says how much), and a beep.
 void hand_back(Platform& platform, ShiftVars& v) {
     v.at_pump = no;
     v.takings = takings_after_hand_back(v.takings, v.pressure, v.tyre_kind);

@@ -6,8 +6,11 @@
 namespace pompel {
 
 // The takings after the bicycle at the pump is handed back at `pressure`
-// percent to a customer who wished for `tyre_kind`: the full 100 yen at the
-// wished pressure, less for too little, and less again for too much.
+// percent to a customer who wished for `tyre_kind`: 100 yen x pressure /
+// wish up to 100 %, whatever the wish, and 100 x (2 - pressure / wish)
+// beyond. So up to 100 % every bit of air pays more, and the soft and the
+// squishy tyres pay most at 100 % (111 and 125 yen, against 100 at their
+// wish); beyond 100 % the pay falls.
 //
 // The sum is worked in single precision, the product and the sum each
 // rounded on its own, and only the new total is rounded to whole yen
