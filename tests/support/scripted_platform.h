@@ -75,7 +75,9 @@ public:
 
 private:
     struct Event {
-        std::uint32_t at;       // ticks after the script's start
+        std::uint32_t at;       // the tick it falls due at, as tick() reads it (not
+                                // counted from the start: due() and the order
+                                // subtract start_ so that a wrap keeps them right)
         bool close;             // a close request, else a key release
         std::int32_t key_code;
     };

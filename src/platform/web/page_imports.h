@@ -9,7 +9,10 @@
 namespace pompel::page {
 
 // Kinds of input event in the page's queue, as input.js numbers them. The
-// page forwards them as the browser reports them and filters nothing.
+// page queues every focus change and every key-down, auto-repeat and key-up
+// of the game's keys as the browser reports them, and judges none of them:
+// which releases count is keyboard.h's to decide. It drops only the keys
+// the game does not use, and queues nothing while no game runs.
 enum class EventKind : std::int32_t {
     none = 0,          // the queue is empty
     key_down = 1,      // a game key went down, or repeated while held down
