@@ -22,7 +22,7 @@ void bicycle_draw(Surface& surface, FrameTable bike_shape, std::int16_t Dx, std:
         const int hub_x = Dx - wheel_base * wheel;
         const int hub_y = Dy + hub_drop;
         surface.FillColor = palette_colour(tyre_colour);
-        if (Bsf == 0) {
+        if (Bsf == 0) {  // not burst; any other Bsf leaves bare rims
             // Round at 100 %, flatter below, taller above.
             const auto aspect = static_cast<float>(0.6 + 0.004 * Ap);
             surface.Circle(hub_x, hub_y, tyre_radius, palette_colour(tyre_colour), aspect);

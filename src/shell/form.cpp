@@ -19,7 +19,7 @@ void Form::load() {
 
     platform_.randomize();
     const auto pick = static_cast<int>(platform_.next_random() * 2.0f);
-    if (pick == 0) {
+    if (pick == 0) {  // r below 0.5: frame B; otherwise frame A
         form_.bike_shape = frame_table_b;
     } else {
         form_.bike_shape = frame_table_a;

@@ -29,7 +29,8 @@ void run_frame(Platform& platform, FormState& form, ShiftVars& v, ShiftObserver*
     if (--v.frames_left == 0) form.state = ScreenState::over;  // this frame still runs
 
     // Grip: remember the highest handle position while X is held. The handle
-    // is still where the previous frame left it.
+    // is still where the previous frame left it. A grip_top of -1 means X is
+    // up; the handle's y grows downwards, so "highest" is the smallest y.
     if (platform.poll_key(PolledKey::grip)) {
         if (v.grip_top == -1 || v.grip_top > v.handle_y) v.grip_top = static_cast<std::int16_t>(v.handle_y);
     } else if (v.grip_top > -1) {
@@ -58,12 +59,14 @@ void run_frame(Platform& platform, FormState& form, ShiftVars& v, ShiftObserver*
         }
     }
 
+    // pump_dir: 0 the handle is still (or not gripped, or no bicycle), 1 it
+    // moved down, 2 it moved up. X is held while grip_top > -1.
     v.pump_dir = 0;
     if (v.at_pump && v.grip_top > -1) {
         if (v.handle_y > v.prev_y) v.pump_dir = 1;
         if (v.handle_y < v.prev_y) v.pump_dir = 2;
     }
-    // Down blows air in, up takes it out.
+    // Moved either way: down blows air in, up takes it out.
     if (v.pump_dir > 0) v.stroke = add16(v.stroke, v.handle_y - v.prev_y);
 
     v.pressure = static_cast<std::int16_t>(std::floor((v.stroke / rules::full_stroke) * 100.0));

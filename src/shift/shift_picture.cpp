@@ -15,7 +15,8 @@ constexpr int bike_top = 31;  // the bicycle's top on the conveyor; hubs at 102
 
 // The customers' words, four characters each, by tyre kind.
 constexpr std::u16string_view wishes = u"カンカンふんわりペコペコ";
-// The arrow beside the air column, by pump direction: still, down, up.
+// The arrow above the air column, indexed by pump_dir: 0 (still) shows ｜,
+// 1 (the handle moved down) shows ↑, and 2 (it moved up) shows ↓.
 constexpr std::u16string_view arrows = u"｜↑↓";
 
 void draw_pump(Surface& s, const ShiftVars& v) {
@@ -40,7 +41,7 @@ void draw_grip(Surface& s, const ShiftVars& v) {
 
 void draw_gauge_reading(Surface& s, const ShiftVars& v) {
     const int p = v.pressure;
-    const int k = v.tyre_kind;
+    const int k = v.tyre_kind;  // the wish: 0 hard, 1 soft, 2 squishy; each a row lower
     if (p != 0) s.Line(237, p < 0 ? 148 : 147, step(15, 1 - p), palette_colour(10), Shape::filled_box);
     s.Line(209, 48 + 10 * k, step(46, 0), palette_colour(12));  // the target mark
 
@@ -72,7 +73,7 @@ void draw_hud(Surface& s, const ShiftVars& v) {
 void draw_frame_picture(Surface& s, const ShiftVars& v, FrameTable bike_shape) {
     s.Cls();
     draw_pump(s, v);
-    if (v.grip_top > -1) draw_grip(s, v);
+    if (v.grip_top > -1) draw_grip(s, v);  // X is held
     bicycle_draw(s, bike_shape, v.bike_x, bike_top, v.pressure, v.burst);
     if (v.burst) pml(s, "m18,68c127s36d3p m14,64c255p c255,255,255s9d", u"パ～ン！");
     s.Line(235, 46, step(19, 103), palette_colour(15), Shape::box);  // gauge frame
