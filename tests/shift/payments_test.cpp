@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"Kind1At90", {{1, 450}}, {90}, {100}},
         PaymentCase{"Kind1At100PaysOverTheHundred", {{1, 500}}, {100}, {111}},
         PaymentCase{"Kind0At101", {{0, 505}}, {101}, {99}},
+        // The figures the help and the manual pages quote: up to 100 % every
+        // bit of air pays more, so squishy pays most at 100 %; beyond, less.
+        PaymentCase{"Kind2At100PaysMost", {{2, 500}}, {100}, {125}},
+        PaymentCase{"Kind1At101PaysLessThanAt100", {{1, 505}}, {101}, {88}},
         PaymentCase{"Kind0At50", {{0, 250}}, {50}, {50}},
         PaymentCase{"Kind0AtMinus10", {{0, -46}}, {-10}, {-10}},
         PaymentCase{"Kind2At10RoundsHalfToEven", {{2, 50}}, {10}, {12}},
