@@ -89,7 +89,7 @@ add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
 list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
 # The page, its scripts and its manifest, as they are.
-set(page_files index.html page.css main.js first_load.js alarm.js game.js input.js layout.js loading.js offline.js speaker.js wasi.js
+set(page_files index.html page.css main.js first_load.js alarm.js game.js gamepads.js input.js layout.js loading.js offline.js speaker.js wasi.js
                words.js pompel.webmanifest)
 foreach(file IN LISTS page_files)
   add_custom_command(OUTPUT ${POMPEL_SITE}/${file}

@@ -30,11 +30,12 @@ const keyCodes = (exports) => ({
 export class GameRun {
   // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
   // onEnd is called once, when the game has ended the process.
-  constructor({ module, atlas, canvas, input, speaker, alarm, onEnd }) {
+  constructor({ module, atlas, canvas, input, gamepads, speaker, alarm, onEnd }) {
     this.module = module;
     this.atlas = atlas;
     this.screen = canvas.getContext('2d');
     this.input = input;
+    this.gamepads = gamepads;
     this.speaker = speaker;
     this.alarm = alarm;
     this.onEnd = onEnd;
@@ -78,6 +79,7 @@ export class GameRun {
         pompel_now_ms: nowMs,
         pompel_take_event: (at) => this.takeEvent(at),
         pompel_pointer: (at) => this.pointer(at),
+        pompel_pad: (slot, button, axis, at) => this.pad(slot, button, axis, at),
         pompel_present: (at, width, height) => this.present(at, width, height),
         pompel_sleep: (timeout) => this.sleep(timeout),
         pompel_beep: (pitch, length, fade, loudness) => this.speaker.beep(pitch, length, fade, loudness),
@@ -97,6 +99,17 @@ export class GameRun {
     heap.setInt32(at, event.kind, true);
     heap.setInt32(at + 4, event.code, true);
     heap.setInt32(at + 8, event.repeat ? 1 : 0, true);
+    heap.setInt32(at + 12, event.pad, true);
+    return 1;
+  }
+
+  pad(slot, button, axis, at) {
+    const values = this.gamepads.values(slot, button, axis);
+    if (!values) return 0;
+    const heap = this.heap();
+    heap.setInt32(at, values.pad, true);
+    heap.setFloat64(at + 8, values.button, true);
+    heap.setFloat64(at + 16, values.axis, true);
     return 1;
   }
 

@@ -5,7 +5,7 @@
 // reads a key here.
 
 // Kinds of queued event, numbered as src/platform/web/page_imports.h does.
-export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4 };
+export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4, padDown: 5, padUp: 6, padGone: 7 };
 
 // The page's names of the keys the game knows; their codes come from the
 // game's module (game.js).
@@ -131,7 +131,13 @@ export class Input {
 
   push(kind, name = undefined, repeat = false) {
     if (!this.codes) return;
-    this.queue.push({ kind, code: name === undefined ? 0 : this.codes[name], repeat });
+    this.queueEvent({ kind, code: name === undefined ? 0 : this.codes[name], repeat, pad: 0 });
+  }
+
+  // Queues an event for the running game, and wakes it.
+  queueEvent(event) {
+    if (!this.codes) return;
+    this.queue.push(event);
     const waker = this.waker;
     this.waker = null;
     if (waker) waker();

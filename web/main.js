@@ -4,6 +4,7 @@
 import { Alarm } from './alarm.js';
 import { firstLoad } from './first_load.js';
 import { GameRun } from './game.js';
+import { Gamepads } from './gamepads.js';
 import { Input } from './input.js';
 import { Layout } from './layout.js';
 import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
@@ -28,6 +29,7 @@ async function main() {
   const alarm = new Alarm(window);
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
+  const gamepads = new Gamepads(window, input);
 
   // The module and the atlas, once loaded and started once.
   let files = null;
@@ -54,7 +56,7 @@ async function main() {
     open = true;
     closed.hidden = true;
     showKeys();
-    return new GameRun({ ...loaded, canvas, input, speaker, alarm, onEnd: closeShop }).start();
+    return new GameRun({ ...loaded, canvas, input, gamepads, speaker, alarm, onEnd: closeShop }).start();
   };
   const openShop = () => {
     if (open || !files) return;
@@ -102,6 +104,8 @@ async function main() {
     if (files) openShop();
     else retry();
   };
+  // A pad's Start opens the shop again just as Space does.
+  gamepads.onIdleStart = () => input.onIdleRelease('space');
   window.addEventListener('click', () => {
     if (!files) retry();
     else if (!closed.hidden) openShop();

@@ -4,7 +4,9 @@
 // stick move the pump handle (handle_source.h). Each platform names the
 // buttons of the standard layout its own way and maps those names to these.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/key_codes.h"
 
@@ -29,5 +31,21 @@ inline constexpr KeyName<PadButton> pad_keys[] = {
 
 // The key a pad's button stands for.
 constexpr std::int32_t key_of(PadButton button) { return *key_code_of(pad_keys, button); }
+
+// A platform's name for one of these buttons.
+template <class Name>
+struct PadButtonName {
+    Name name;
+    PadButton button;
+};
+
+// The key of the button a platform calls `name`, from its table of names;
+// empty for a button the game does not know.
+template <class Name, std::size_t count>
+constexpr std::optional<std::int32_t> pad_key_of(const PadButtonName<Name> (&names)[count], Name name) {
+    for (const PadButtonName<Name>& b : names)
+        if (b.name == name) return key_of(b.button);
+    return std::nullopt;
+}
 
 }  // namespace pompel

@@ -12,7 +12,8 @@
 // Both are installed by the tests' npm ci, which downloads no browser.
 // Each launcher gives { newPage({ width, height }), pages, close() };
 // Firefox's also takes a deviceScaleFactor, and its pages take a
-// screenshot() in device pixels, as a PNG.
+// screenshot() in device pixels, as a PNG, and a script to run before the
+// page's own, beforeLoad(fn).
 
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -56,6 +57,9 @@ async function launchFirefox() {
         title: () => page.title(),
         screenshot: () => page.screenshot(),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
+        // Runs fn in every document the page loads from now on, before
+        // the document's own scripts.
+        beforeLoad: (fn) => page.evaluateOnNewDocument(fn),
         waitForTimeout: sleep,
         mouse: {
           move: (x, y) => page.mouse.move(x, y),

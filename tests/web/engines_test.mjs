@@ -11,6 +11,7 @@
 // POMPEL_FIREFOX and POMPEL_MINIBROWSER, the browsers' programs.
 
 import { engines } from './engines.mjs';
+import { padStub, playWithPad } from './gamepad_play.mjs';
 import { decodePng } from './png.mjs';
 import {
   Player, caption, check, freshTitle, need, runOnSite, titles, whichTitle, words,
@@ -32,8 +33,9 @@ async function checkLoaded(page, when) {
 // A page of the site, at 760 x 900 (the picture at scale 2) unless `view`
 // says otherwise, showing either fresh title; `title` is its index in
 // titles().
-async function openGame(browser, url, view = { width: 760, height: 900 }) {
+async function openGame(browser, url, view = { width: 760, height: 900 }, beforeLoad = undefined) {
   const page = await browser.newPage(view);
+  if (beforeLoad) await page.beforeLoad(beforeLoad);
   const player = new Player(page);
   await page.goto(url);
   const title = await freshTitle(player, 'either fresh title (high score 0)', 8000);
@@ -88,6 +90,13 @@ const cases = {
     await page.keyboard.press('Escape');
     const all = await titles();
     await player.waitForScreen((s) => sameImage(s, all[title]), 'the same title again after Esc');
+  },
+
+  // A shift played with a gamepad alone (gamepad_play.mjs). Firefox's
+  // case alone: WebKitWebDriver cannot run a script before the page's.
+  async gamepad(browser, { url }) {
+    const { page, player, title } = await openGame(browser, url, undefined, padStub);
+    await playWithPad(page, player, title);
   },
 
   // At 125 %, 150 % and 300 %, a screenshot in device pixels is the canvas

@@ -9,6 +9,7 @@
 
 import path from 'node:path';
 import { launchBrowser, openPage } from './browser.mjs';
+import { padStub, playWithPad } from './gamepad_play.mjs';
 import { decodePng } from './png.mjs';
 import {
   Player, artifacts, caption, check, drawScene, freshTitle, need, runOnSite, titles, whichTitle, words,
@@ -392,11 +393,19 @@ const cases = {
     return page;
   },
 
+  // A shift played with a gamepad alone (gamepad_play.mjs).
+  async gamepad(browser, { url }) {
+    const { page, player, title } = await openGame(browser, url, { viewport: { width: 800, height: 900 } }, padStub);
+    await playWithPad(page, player, title);
+    return page;
+  },
+
   // The handle under the pointer: each picture row owns exactly `scale`
   // device rows at a whole scale, every one of them pointed at for odd
   // picture rows, and rows are floored where the picture is shrunk to fit.
   // Each pointer row is met with a different handle row than the one
   // before, so that each is seen to be read.
+
   async pointer(browser, { url }) {
     const table = [
       { width: 800, height: 900, scale: 2,

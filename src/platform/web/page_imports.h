@@ -19,13 +19,26 @@ enum class EventKind : std::int32_t {
     key_up = 2,        // a game key came up
     focus_lost = 3,    // the page lost the keyboard focus
     focus_gained = 4,  // the page has it again (the browser does not say which keys are held)
+    pad_down = 5,      // a gamepad's button was seen pressed, in an animation frame's snapshot
+    pad_up = 6,        // and then let go
+    pad_gone = 7,      // a gamepad was disconnected
 };
 
-// One event taken off the queue, as three 32-bit words.
+// One event taken off the queue, as four 32-bit words.
 struct Event {
     EventKind kind = EventKind::none;
-    std::int32_t key_code = 0;  // key_down, key_up: one of key_codes.h
+    std::int32_t key_code = 0;  // key_down, key_up: one of key_codes.h; pad_down, pad_up: the button's index
     std::int32_t repeat = 0;    // key_down: 1 for an auto-repeat
+    std::int32_t pad = 0;       // pad_down, pad_up, pad_gone: the gamepad's index
+};
+
+// A gamepad's trigger and stick in the latest snapshot, as a 32-bit word,
+// room, and two 64-bit floats.
+struct PadValues {
+    std::int32_t pad = 0;   // the gamepad's index
+    std::int32_t unused = 0;
+    double button = 0;      // the asked button's value, 0 to 1
+    double axis = 0;        // the asked axis's, -1 to 1
 };
 
 // The pointer as the page measures it, as two 64-bit floats.
@@ -50,6 +63,15 @@ __attribute__((import_module("env"), import_name("pompel_take_event"))) std::int
 // lies, and returns 1; returns 0 while none has been seen.
 __attribute__((import_module("env"), import_name("pompel_pointer"))) std::int32_t pompel_pointer(
     PointerPlace* place);
+
+// Fills *values with the value of button `button` and axis `axis` of the
+// `slot`th connected gamepad of the standard layout, as the latest
+// animation frame read them, and returns 1; returns 0 when there is no such
+// pad. Reads nothing from the browser.
+__attribute__((import_module("env"), import_name("pompel_pad"))) std::int32_t pompel_pad(std::int32_t slot,
+                                                                                  std::int32_t button,
+                                                                                  std::int32_t axis,
+                                                                                  PadValues* values);
 
 // Puts width x height RGBA pixels on the canvas.
 __attribute__((import_module("env"), import_name("pompel_present"))) void pompel_present(const std::uint8_t* rgba,

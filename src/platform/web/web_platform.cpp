@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/beep_tone.h"
+#include "platform/pad_map.h"
 #include "platform/pointer_rows.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/random_unit.h"
@@ -13,12 +14,34 @@ namespace pompel {
 
 namespace {
 
-// The page's event as the keyboard takes it.
-KeyEvent key_event(const page::Event& event) {
+// The buttons of the Gamepad API's standard layout, by their indices.
+constexpr PadButtonName<std::int32_t> standard_buttons[] = {
+    {0, PadButton::a},
+    {1, PadButton::b},
+    {8, PadButton::back},
+    {9, PadButton::start},
+};
+constexpr std::int32_t standard_right_trigger = 7;  // a button, with a value from 0 to 1
+constexpr std::int32_t standard_left_stick_y = 1;   // an axis, -1 up to 1 down
+
+// The keyboard's source for a gamepad's index.
+InputSource pad_source(std::int32_t pad) { return keyboard_source + 1 + pad; }
+
+// The page's event as the keyboard takes it; empty for a button the game
+// does not know.
+std::optional<KeyEvent> key_event(const page::Event& event) {
     switch (event.kind) {
         case page::EventKind::key_down: return KeyEvent::down(event.key_code, event.repeat != 0);
         case page::EventKind::key_up: return KeyEvent::up(event.key_code);
         case page::EventKind::focus_lost: return KeyEvent::focus_lost();
+        case page::EventKind::pad_down:
+        case page::EventKind::pad_up: {
+            const std::optional<std::int32_t> key = pad_key_of(standard_buttons, event.key_code);
+            if (!key) return std::nullopt;
+            return event.kind == page::EventKind::pad_down ? KeyEvent::down(*key, false, pad_source(event.pad))
+                                                           : KeyEvent::up(*key, pad_source(event.pad));
+        }
+        case page::EventKind::pad_gone: return KeyEvent::source_gone(pad_source(event.pad));
         case page::EventKind::focus_gained:
         case page::EventKind::none: break;
     }
@@ -42,6 +65,17 @@ std::uint32_t WebPlatform::tick() {
 }
 
 double WebPlatform::pointer_client_y() {
+    pads_.clear();
+    page::PadValues values;
+    for (std::int32_t slot = 0; page::pompel_pad(slot, standard_right_trigger, standard_left_stick_y, &values) != 0;
+         ++slot) {
+        if (std::isfinite(values.button) && std::isfinite(values.axis))
+            pads_.push_back({pad_source(values.pad), values.button, values.axis});
+    }
+    return handle_.row(pointer_row(), pads_);
+}
+
+double WebPlatform::pointer_row() {
     page::PointerPlace place;
     // Until the pointer is seen, the handle rests as if it were below.
     if (page::pompel_pointer(&place) == 0 || !(place.scale > 0)) return Surface::height;
@@ -71,7 +105,9 @@ void WebPlatform::terminate() {
 
 void WebPlatform::handle(const page::Event& event) {
     if (event.kind == page::EventKind::none) return;
-    if (const std::optional<std::int32_t> released = keyboard_.take(key_event(event)); released && sink_)
+    const std::optional<KeyEvent> key = key_event(event);
+    if (!key) return;
+    if (const std::optional<std::int32_t> released = keyboard_.take(*key); released && sink_)
         sink_->key_released(*released);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The seam in a browser page. The page's script queues the player's input
 // as the browser reports it and owns the canvas; this side keeps the seam's
-// rules: the keyboard's (which releases count, the polls, the focus),
+// rules: the keyboard's (which releases count, the polls, the focus, the
+// gamepads' buttons by the standard layout's map), which hand moves the handle,
 // releases delivered to the form from inside dispatch, the image presented
 // when it changed, and sleeping through the page's one suspending call
 // rather than returning to it between frames.
@@ -12,6 +13,7 @@
 
 #include "image/glyph_source.h"
 #include "image/ink_map.h"
+#include "platform/handle_source.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "platform/present_schedule.h"
@@ -45,6 +47,8 @@ public:
 private:
     // Hands every queued event to its handler; true if there was one.
     bool deliver_queued();
+    // The picture row of the pointer alone.
+    double pointer_row();
     void handle(const page::Event& event);
     void present();
 
@@ -52,6 +56,8 @@ private:
     EventSink* sink_ = nullptr;
     bool shown_ = false;
     Keyboard keyboard_;
+    HandleSource handle_;
+    std::vector<PadAxes> pads_;  // the pads as last read, kept for its room
     PresentSchedule schedule_;
     std::vector<std::uint32_t> rgba_;  // the image as the canvas takes it, a word a pixel
     InkMap converted_ink_;             // the ink map of the image rgba_ holds
