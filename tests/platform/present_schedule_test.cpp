@@ -1,6 +1,6 @@
-// When the retained image is presented: once after each drawing, nothing
-// while it stays as it was presented, and whole the first time and after
-// the window lost it.
+// When the retained image is presented: once after each drawing, whatever
+// drew it (a clear, a text, a line, a circle), nothing while it stays as it
+// was presented, and whole the first time and after the window lost it.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace pompel {
 namespace {
 
-enum class Step { draw, lose, present };
+enum class Step { draw, print, line, circle, lose, present };
 
 struct ScheduleCase {
     const char* name;
@@ -33,6 +33,12 @@ TEST_P(PresentScheduleCases, EachDrawingIsPresentedOnce) {
     for (const Step step : GetParam().steps) {
         switch (step) {
             case Step::draw: surface.Cls(); break;
+            case Step::print:
+                surface.ForeColor = Colour{255, 255, 255};
+                surface.Print(u"ｙ");
+                break;
+            case Step::line: surface.Line(10, 10, to(40, 20), Colour{255, 0, 0}); break;
+            case Step::circle: surface.Circle(128, 200, 30, Colour{0, 0, 255}); break;
             case Step::lose: schedule.lost(); break;
             case Step::present:
                 if (!schedule.due(surface)) {
@@ -54,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScheduleCase{"TheFirstIsWholeEvenUndrawn", {present, present}, {"whole", "nothing"}},
                       ScheduleCase{"ADrawingOnce", {present, draw, present, present}, {"whole", "changes", "nothing"}},
                       ScheduleCase{"TwoDrawingsAtOnce", {present, draw, draw, present}, {"whole", "changes"}},
+                      ScheduleCase{"AText", {present, print, present, present}, {"whole", "changes", "nothing"}},
+                      ScheduleCase{"ALine", {present, line, present, present}, {"whole", "changes", "nothing"}},
+                      ScheduleCase{"ACircle", {present, circle, present, present}, {"whole", "changes", "nothing"}},
                       ScheduleCase{"LostIsWholeAgain", {present, lose, present, present}, {"whole", "whole", "nothing"}},
                       ScheduleCase{"LostAndDrawn", {present, draw, lose, present, draw, present},
                                    {"whole", "whole", "changes"}}),
