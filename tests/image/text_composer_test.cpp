@@ -12,6 +12,7 @@
 #include "image/glyph_cache.h"
 #include "image/text_composer.h"
 #include "support/by_case_name.h"
+#include "support/shared_font.h"
 
 namespace pompel::testing {
 namespace {
@@ -237,6 +238,23 @@ TEST(BoxCache, StartsAfreshWhenFull) {
     EXPECT_EQ(cache.find(9, 0, u'a'), nullptr);
     ASSERT_NE(cache.find(300, 0, u'z'), nullptr);
     EXPECT_EQ(cache.find(300, 0, u'z')->advance, 12);
+}
+
+// One composer asked for the same text at two sizes and in two styles,
+// with the real font: each answer is that size's and style's, as a fresh
+// compose gives it, the first time and from the cache.
+TEST(TextComposer, KeepsEachSizeAndStyleApart) {
+    GlyphSource& glyphs = shared_glyphs();
+    TextComposer composer(glyphs);
+    constexpr std::u16string_view text = u"代金 111円";
+    const std::pair<int, int> asks[] = {{9, 0}, {12, 0}, {9, style_bold}, {12, style_italic}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [size, style] : asks) {
+            const TextPart expected = compose_text_part(glyphs, size, style, text, whole_text);
+            EXPECT_EQ(composer.render(size, style, text), expected)
+                << size << " pt, style " << style << (round == 0 ? ", composed" : ", from the cache");
+        }
+    }
 }
 
 }  // namespace
