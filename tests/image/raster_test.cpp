@@ -74,36 +74,58 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- segments ---
 
-TEST_F(Raster, FourPixelSegmentCoversFourRowsOrColumns) {
-    surface.DrawWidth = 4;
-    surface.Line(20, 50, to(80, 50), ink);
-    const auto across = bounds_of(surface, ink);
-    ASSERT_TRUE(across);
-    EXPECT_EQ(across->bottom - across->top + 1, 4);
-    EXPECT_LE(across->top, 50);
-    EXPECT_GE(across->bottom, 50);
-    for (int y = across->top; y <= across->bottom; ++y)
-        EXPECT_EQ(count_of(surface, ink, {30, y, 70, y}), 41) << "row " << y << " has gaps";
+// A level or upright segment: as many rows (or columns) as DrawWidth,
+// without gaps, over the line drawn; one pixel wide it is exactly the line,
+// both ends included.
+struct SegmentCase {
+    const char* name;
+    int width;  // DrawWidth
+    int x1, y1;
+    Corner second;
+    Box line;  // the line itself, one pixel wide
+};
 
-    surface.Cls();
-    surface.Line(100, 200, to(100, 300), ink);
-    const auto down = bounds_of(surface, ink);
-    ASSERT_TRUE(down);
-    EXPECT_EQ(down->right - down->left + 1, 4);
-    EXPECT_LE(down->left, 100);
-    EXPECT_GE(down->right, 100);
+class Segments : public Raster, public ::testing::WithParamInterface<SegmentCase> {};
+void PrintTo(const SegmentCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(Segments, CoverDrawWidthRowsOrColumnsWithoutGaps) {
+    const SegmentCase& c = GetParam();
+    surface.DrawWidth = c.width;
+    surface.Line(c.x1, c.y1, c.second, ink);
+    const auto drawn = bounds_of(surface, ink);
+    ASSERT_TRUE(drawn);
+    const bool level = c.line.top == c.line.bottom;
+    const int from = level ? drawn->top : drawn->left;
+    const int to = level ? drawn->bottom : drawn->right;
+    EXPECT_EQ(to - from + 1, c.width) << "thickness";
+    EXPECT_LE(from, level ? c.line.top : c.line.left);
+    EXPECT_GE(to, level ? c.line.top : c.line.left);
+    // Inside the ends, which a thick pen may round, every row or column is whole.
+    const int inset = c.width > 1 ? c.width : 0;
+    for (int across = from; across <= to; ++across) {
+        const Box strip = level ? Box{c.line.left + inset, across, c.line.right - inset, across}
+                                : Box{across, c.line.top + inset, across, c.line.bottom - inset};
+        const int length = level ? strip.right - strip.left + 1 : strip.bottom - strip.top + 1;
+        EXPECT_EQ(count_of(surface, ink, strip), length) << "gaps at " << across;
+    }
+    if (c.width == 1) {
+        EXPECT_EQ(drawn, c.line);
+    }
 }
 
-TEST_F(Raster, OnePixelSegmentIncludesBothEnds) {
+INSTANTIATE_TEST_SUITE_P(
+    Widths, Segments,
+    ::testing::Values(SegmentCase{"FourPixelsAcross", 4, 20, 50, to(80, 50), {20, 50, 80, 50}},
+                      SegmentCase{"FourPixelsDown", 4, 100, 200, to(100, 300), {100, 200, 100, 300}},
+                      // The target mark.
+                      SegmentCase{"OnePixelBothEnds", 1, 209, 58, step(46, 0), {209, 58, 255, 58}}),
+    ByCaseName());
+
+TEST_F(Raster, OnePixelDiagonalIncludesBothEnds) {
     surface.DrawWidth = 1;
     surface.Line(3, 4, to(12, 13), ink);
     EXPECT_EQ(count_of(surface, ink), 10);
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(surface.colour_at(3 + i, 4 + i), ink) << "step " << i;
-
-    surface.Cls();
-    surface.Line(209, 58, step(46, 0), ink);  // the target mark
-    EXPECT_EQ(bounds_of(surface, ink), (Box{209, 58, 255, 58}));
-    EXPECT_EQ(count_of(surface, ink), 47);
 }
 
 // --- ellipses ---
