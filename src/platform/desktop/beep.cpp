@@ -1,11 +1,12 @@
 #include "platform/desktop/beep.h"
 
-#include <SDL.h>
-
-#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 
-#include "platform/desktop/quiet_stderr.h"
+#include "platform/desktop/beep_keeper.h"
+#include "platform/desktop/sdl_tone_device.h"
 
 namespace pompel {
 
@@ -18,6 +19,9 @@ namespace {
 // PulseAudio), so even with hand-backs a second apart it closes between.
 constexpr std::int64_t open_for_ms = 300;
 
+// A thread stuck in a sound server is given this long when the game ends.
+constexpr std::chrono::milliseconds destroy_wait(200);
+
 using Clock = std::chrono::steady_clock;
 
 std::int64_t now_ms() {
@@ -26,64 +30,75 @@ std::int64_t now_ms() {
 
 }  // namespace
 
-Beeper::Beeper() : keeper_(device_, open_for_ms) {
-    // A machine without sound is normal for this game, which then plays
-    // silently; ALSA's reports of the missing card are not for the player.
-    {
-        const QuietStderr quiet;
-        audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    if (audio_) thread_ = std::thread([this] { keep(); });
-}
+// Owned jointly, so that a thread stuck in a sound server past the game's
+// end never touches what the game has freed.
+struct Beeper::Line {
+    SdlToneDevice device;
+    BeepKeeper keeper{device, open_for_ms};
+    std::mutex mutex;
+    std::condition_variable changed;  // a beep asked for, stopping, or ended
+    bool asked = false;               // a beep waits for the thread
+    bool stopping = false;
+    bool ended = false;  // the thread is done with SDL
+};
 
-Beeper::~Beeper() {
-    stop();
-    if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void Beeper::beep() {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!thread_.joinable() || stopping_) return;
-        asked_ = true;
-    }
-    asked_or_stopped_.notify_one();
-}
-
-void Beeper::stop() {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!thread_.joinable() || stopping_) return;
-        stopping_ = true;
-    }
-    asked_or_stopped_.notify_one();
-    thread_.join();
-}
-
-// The beeper's thread: plays what is asked, closes the device when the
-// keeper says, and otherwise sleeps, without a deadline while it is closed.
-void Beeper::keep() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (asked_) {
-            asked_ = false;
+// The beeper's thread: starts the audio, plays what is asked, closes the
+// device when the keeper says, and otherwise sleeps, without a deadline
+// while it is closed.
+void Beeper::keep(const std::shared_ptr<Line>& line) {
+    line->device.start();
+    std::unique_lock lock(line->mutex);
+    while (!line->stopping) {
+        if (line->asked) {
+            line->asked = false;
             lock.unlock();
-            keeper_.beep(now_ms());
+            line->keeper.beep(now_ms());
             lock.lock();
             continue;
         }
         lock.unlock();
-        const std::optional<std::int64_t> next = keeper_.rest(now_ms());
+        const std::optional<std::int64_t> next = line->keeper.rest(now_ms());
         lock.lock();
-        if (asked_ || stopping_) continue;
+        if (line->asked || line->stopping) continue;
         if (next) {
-            asked_or_stopped_.wait_until(lock, Clock::time_point(std::chrono::milliseconds(*next)));
+            line->changed.wait_until(lock, Clock::time_point(std::chrono::milliseconds(*next)));
         } else {
-            asked_or_stopped_.wait(lock);
+            line->changed.wait(lock);
         }
     }
     lock.unlock();
-    keeper_.close();
+    line->keeper.close();
+    line->device.shut();
+    lock.lock();
+    line->ended = true;
+    line->changed.notify_all();
+}
+
+Beeper::Beeper() : line_(std::make_shared<Line>()) {
+    thread_ = std::thread([line = line_] { keep(line); });
+}
+
+Beeper::~Beeper() {
+    if (!stop(destroy_wait) && thread_.joinable()) thread_.detach();
+}
+
+void Beeper::beep() {
+    {
+        const std::lock_guard lock(line_->mutex);
+        if (line_->stopping) return;
+        line_->asked = true;
+    }
+    line_->changed.notify_all();
+}
+
+bool Beeper::stop(std::chrono::milliseconds within) {
+    std::unique_lock lock(line_->mutex);
+    line_->stopping = true;
+    line_->changed.notify_all();
+    if (!line_->changed.wait_for(lock, within, [this] { return line_->ended; })) return false;
+    lock.unlock();
+    if (thread_.joinable()) thread_.join();
+    return true;
 }
 
 }  // namespace pompel

@@ -1,44 +1,39 @@
 #pragma once
 // A short tone through SDL audio. Opening no device means a silent game.
 //
-// The device is opened, played and closed by a thread of the beeper's own:
-// opening it can take a sound server's while, and closing it waits out the
-// audio thread's last period (about 60 ms here), either of which would
-// hold up a frame. Between beeps the device is closed and that thread,
-// like the beeper's, sleeps.
+// Everything about sound happens on a thread of the beeper's own: starting
+// SDL's audio, opening the device, playing and closing it. Each can wait
+// on a sound server for as long as that server does not answer, and none
+// may hold up the window, a frame or the game's end. Between beeps the
+// device is closed and that thread, like SDL's audio thread, sleeps.
 
-#include <condition_variable>
-#include <mutex>
+#include <chrono>
+#include <memory>
 #include <thread>
-
-#include "platform/desktop/beep_keeper.h"
-#include "platform/desktop/sdl_tone_device.h"
 
 namespace pompel {
 
 class Beeper {
 public:
-    Beeper();  // after the video subsystem; never fails, at worst is silent
+    // Starts the beeper's thread, which starts SDL's audio. After the main
+    // thread has started the SDL subsystems it needs.
+    Beeper();
     ~Beeper();
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
     // Asks for the tone and returns at once.
     void beep();
-    // Closes the device and ends the beeper's thread; beeps after it are
-    // silent. For ending the process, before SDL itself is shut down.
-    void stop();
+    // Asks the beeper's thread to close the device and SDL's audio, and
+    // waits for it at most `within`. True when it has ended: SDL may then
+    // be shut down. Beeps after it are silent.
+    bool stop(std::chrono::milliseconds within);
 
 private:
-    void keep();
+    struct Line;  // what the beeper's thread shares with the game's
+    static void keep(const std::shared_ptr<Line>& line);
 
-    bool audio_ = false;  // SDL's audio subsystem started
-    SdlToneDevice device_;
-    BeepKeeper keeper_;
-    std::mutex mutex_;
-    std::condition_variable asked_or_stopped_;
-    bool asked_ = false;    // a beep waits for the thread
-    bool stopping_ = false;
+    std::shared_ptr<Line> line_;
     std::thread thread_;
 };
 

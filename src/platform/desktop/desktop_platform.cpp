@@ -6,11 +6,16 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 
+#include "platform/desktop/sdl_subsystems.h"
 #include "platform/random_unit.h"
 
 namespace pompel {
@@ -18,6 +23,10 @@ namespace pompel {
 namespace {
 
 constexpr std::int64_t ns_per_ms = 1000000;
+
+// How long the game's end waits for the beeper: a closing device takes
+// about 60 ms; a sound server that does not answer takes forever.
+constexpr std::chrono::milliseconds sound_wait(200);
 
 std::int64_t monotonic_ns() {
     timespec now{};
@@ -90,9 +99,16 @@ void DesktopPlatform::close_window() {
 
 void DesktopPlatform::terminate() {
     // The beeper's thread must be done with SDL before SDL is shut down.
-    beeper_.stop();
-    SDL_Quit();
-    std::exit(0);
+    if (beeper_.stop(sound_wait)) {
+        quit_sdl();
+        std::exit(0);
+    }
+    // It waits on a sound server, and SDL's shutdown of the audio would
+    // wait on the same server: the process ends without either.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 void DesktopPlatform::take(const SDL_Event& event) {

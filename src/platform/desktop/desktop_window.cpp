@@ -8,6 +8,7 @@
 #include "platform/changed_rows.h"
 #include "platform/pointer_rows.h"
 #include "platform/desktop/quiet_stderr.h"
+#include "platform/desktop/sdl_subsystems.h"
 #include "image/window_icon.h"
 #include "platform/desktop/x11/x11_pointer.h"
 #include "platform/desktop/x11/x11_window_hints.h"
@@ -20,27 +21,28 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    int video = 0;
+    bool video = false;
     {
         // Each video back end that finds no display says so on stderr; our
-        // own one line says it for all of them.
+        // own one line says it for all of them. No other thread runs yet
+        // that could have a word of its own to say meanwhile.
         const QuietStderr quiet;
-        video = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        video = start_sdl_subsystems(SDL_INIT_VIDEO);
     }
-    if (video != 0) throw StartupError{SDL_GetError()};
+    if (!video) throw StartupError{SDL_GetError()};
     // With no display SDL falls back to drawing off screen, and the game would
     // run where nobody can see or stop it. Take that only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_sdl_subsystems(SDL_INIT_VIDEO);
         throw StartupError{};
     }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
                                Surface::height * scale_, SDL_WINDOW_HIDDEN);
     if (!window_) {
         const std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_sdl_subsystems(SDL_INIT_VIDEO);
         throw StartupError{why};
     }
     // Keys arrive as plain key events, never through an input method.
@@ -62,7 +64,7 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
 DesktopWindow::~DesktopWindow() {
     if (image_) SDL_FreeSurface(image_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_sdl_subsystems(SDL_INIT_VIDEO);
 }
 
 void DesktopWindow::set_caption(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }

@@ -7,7 +7,8 @@
 #include <numbers>
 
 #include "platform/beep_tone.h"
-#include "platform/desktop/quiet_stderr.h"
+#include "platform/desktop/audio_library_messages.h"
+#include "platform/desktop/sdl_subsystems.h"
 
 namespace pompel {
 
@@ -36,21 +37,29 @@ std::vector<std::int16_t> make_tone() {
 
 SdlToneDevice::SdlToneDevice() : tone_(make_tone()) {}
 
-SdlToneDevice::~SdlToneDevice() { close(); }
+SdlToneDevice::~SdlToneDevice() { shut(); }
+
+bool SdlToneDevice::start() {
+    if (!started_) {
+        // A machine without sound is normal for this game, which then plays
+        // silently; ALSA's reports of the missing card are not for the player.
+        silence_audio_library_messages();
+        started_ = start_sdl_subsystems(SDL_INIT_AUDIO);
+    }
+    return started_;
+}
 
 bool SdlToneDevice::open() {
     if (id_ != 0) return true;
+    if (!start()) return false;
     SDL_AudioSpec want{};
     want.freq = sample_rate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
     want.callback = nullptr;  // queued audio
-    // ALSA reports a missing card on stderr; the game just plays silently.
-    // The mute is the whole process's, from the beeper's thread, while the
-    // main thread plays: it writes nothing to stderr then.
-    const QuietStderr quiet;
     id_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (id_ == 0) shut();
     return id_ != 0;
 }
 
@@ -69,6 +78,12 @@ void SdlToneDevice::close() {
     if (id_ == 0) return;
     SDL_CloseAudioDevice(id_);
     id_ = 0;
+}
+
+void SdlToneDevice::shut() {
+    close();
+    if (started_) stop_sdl_subsystems(SDL_INIT_AUDIO);
+    started_ = false;
 }
 
 }  // namespace pompel

@@ -1,6 +1,6 @@
 // When the beep's audio device opens and closes, against a made-up device
 // and clock: open for a beep, closed a while after the last one, never
-// while the tone still sounds, and never tried again where there is none.
+// while the tone still sounds, and tried again only seconds after a failure.
 
 #include <gtest/gtest.h>
 
@@ -72,10 +72,16 @@ TEST(BeepKeeper, OpensForABeepAndClosesAWhileAfterTheLast) {
           {1000, false, true, "open play ", 1050},
           {1050, false, true, "open play ", 1100},
           {1100, false, false, "open play close "}}},
-        {"without a device the game is silent, and no device is asked for again",
+        {"without a device the game is silent, and the device is asked for a few seconds later only",
          false,
-         {{0, true, false, "open "}, {1, false, false, "open "}, {2000, true, false, "open "},
-          {3000, false, false, "open "}}},
+         {{0, true, false, "open "},
+          {1, false, false, "open "},
+          {2000, true, false, "open "},
+          {2999, true, false, "open "},
+          {3000, true, false, "open open "},
+          {3001, false, false, "open open "},
+          {5999, true, false, "open open "},
+          {6000, true, false, "open open open "}}},
     };
     for (const Case& c : cases) {
         FakeDevice device;
@@ -91,6 +97,21 @@ TEST(BeepKeeper, OpensForABeepAndClosesAWhileAfterTheLast) {
             EXPECT_EQ(device.calls, s.calls) << c.what << ", at " << s.at << " ms";
         }
     }
+}
+
+TEST(BeepKeeper, ASoundServerBackAfterAFailureIsHeardAtTheNextTry) {
+    FakeDevice device;
+    BeepKeeper keeper(device, open_for);
+    device.opens = false;
+    keeper.beep(0);
+    EXPECT_FALSE(keeper.open());
+    device.opens = true;
+    keeper.beep(1000);
+    EXPECT_EQ(device.calls, "open ");
+    keeper.beep(3500);
+    EXPECT_TRUE(keeper.open());
+    EXPECT_EQ(device.calls, "open open play ");
+    EXPECT_EQ(keeper.rest(3600), 4500);
 }
 
 TEST(BeepKeeper, ClosingShutsAnOpenDeviceOnly) {
