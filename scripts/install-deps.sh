@@ -26,6 +26,9 @@ if $want_web; then
 fi
 if $want_test; then
     packages="$packages libgtest-dev libbenchmark-dev libxtst-dev xvfb clang libclang-rt-14-dev locales man-db groff-base lintian appstream desktop-file-utils dpkg-dev file"
+    # The desktop game is also played on native Wayland (weston, nested in
+    # the test's Xvfb) and against a private sound server the test can stop.
+    packages="$packages weston pulseaudio pulseaudio-utils"
     # The page is tested in three engines: Chromium, Firefox ESR, and
     # WebKitGTK through WebKitWebDriver and its MiniBrowser (under Xvfb).
     packages="$packages $web_packages chromium firefox-esr webkit2gtk-driver"
