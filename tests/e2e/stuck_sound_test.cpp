@@ -128,5 +128,21 @@ TEST_F(StuckSound, AServerAwayDuringABeepIsHeardAgainOnceItIsBack) {
     }
 }
 
+// While the beeper's thread waits on the server, the main thread's last
+// word still reaches stderr: Xlib's, when the X server goes away.
+TEST_F(StuckSound, TheLastLineWhileTheBeeperWaitsReachesStderr) {
+    PulseServer pulse;
+    pulse.stop();
+    launch_on(pulse);
+    ASSERT_GE(expect_fresh_title(), 0);
+    const std::string display = game().server().display_name();
+    game().server().kill_now();
+    const std::optional<ExitStatus> status = game().game().wait_exit(exit_timeout);
+    ASSERT_TRUE(status) << "the game did not end with its X server";
+    EXPECT_TRUE(status->exited && status->code == 1) << describe(*status);
+    const std::string said = game().game().stderr_text();
+    EXPECT_NE(said.find("X connection to " + display), std::string::npos) << "stderr was: " << said;
+}
+
 }  // namespace
 }  // namespace pompel::e2e

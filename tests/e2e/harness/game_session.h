@@ -33,6 +33,7 @@ public:
 
     XDisplay* display() const { return xvfb_.display(); }
     const XvfbServer& server() const { return xvfb_; }
+    XvfbServer& server() { return xvfb_; }
     XWindow window() const { return window_; }
     ChildProcess& game() { return game_; }
     int scale() const { return scale_; }

@@ -82,6 +82,15 @@ XvfbServer::XvfbServer(const std::string& screen) {
     }
 }
 
+void XvfbServer::kill_now() {
+    if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 XvfbServer::~XvfbServer() {
     if (display_) XCloseDisplay(display_);
     if (pid_ <= 0) return;

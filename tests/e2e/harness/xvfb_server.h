@@ -22,6 +22,9 @@ public:
     const std::string& display_name() const { return name_; }  // ":N"
     XDisplay* display() const { return display_; }
     pid_t pid() const { return pid_; }
+    // Ends the server at once, as a crash would, after closing our own
+    // connection; nothing can be asked of the display after it.
+    void kill_now();
     // The last X error our connection received (0 for none), then forgets it.
     // A window that vanishes under a request is expected when the game ends.
     static int take_last_error();
