@@ -88,15 +88,39 @@ add_custom_command(OUTPUT ${icon_files} ${POMPEL_SITE}/favicon.ico
   COMMENT "Drawing the page's icons")
 list(APPEND site_files ${icon_files} ${POMPEL_SITE}/favicon.ico)
 
-# The page, its scripts and its manifest, as they are.
-set(page_files index.html page.css main.js first_load.js alarm.js game.js gamepads.js input.js layout.js loading.js offline.js speaker.js wasi.js
-               words.js pompel.webmanifest)
-foreach(file IN LISTS page_files)
-  add_custom_command(OUTPUT ${POMPEL_SITE}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${file} ${POMPEL_SITE}/${file}
-    DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})
-  list(APPEND site_files ${POMPEL_SITE}/${file})
-endforeach()
+# The page's script: its modules, from main.js along its imports, bundled
+# into one by Debian's esbuild, so that the browser fetches, compiles and
+# starts one script rather than each module as its importer is found.
+find_program(POMPEL_ESBUILD esbuild REQUIRED)
+file(GLOB page_modules CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.js)
+list(REMOVE_ITEM page_modules ${PROJECT_SOURCE_DIR}/web/service_worker.js)
+add_custom_command(OUTPUT ${POMPEL_SITE}/pompel.js
+  COMMAND ${POMPEL_ESBUILD} ${PROJECT_SOURCE_DIR}/web/main.js --bundle --format=esm --minify --log-level=warning
+          --outfile=${POMPEL_SITE}/pompel.js
+  DEPENDS ${page_modules}
+  COMMENT "Bundling the page's modules into one script")
+list(APPEND site_files ${POMPEL_SITE}/pompel.js)
+
+# The page, with its stylesheet inside and the build's own files named by
+# its version (cmake/site_page.cmake), and the manifest as it is.
+# pompel_site_page(SITE_DIR): SITE_DIR/index.html, made once the files it
+# names are there.
+function(pompel_site_page site_dir)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/site_page.cmake)
+  set(page ${PROJECT_SOURCE_DIR}/web/index.html)
+  set(style ${PROJECT_SOURCE_DIR}/web/page.css)
+  add_custom_command(OUTPUT ${site_dir}/index.html
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSTYLE=${style} -DSITE=${site_dir} -DSCRIPT=pompel.js
+            -DNAMED=pompel.wasm,glyphs.atlas -DOUTPUT=${site_dir}/index.html -P ${script}
+    DEPENDS ${page} ${style} ${script} ${site_dir}/pompel.js ${site_dir}/pompel.wasm ${site_dir}/glyphs.atlas
+    COMMENT "Writing the page of ${site_dir}")
+endfunction()
+pompel_site_page(${POMPEL_SITE})
+list(APPEND site_files ${POMPEL_SITE}/index.html)
+add_custom_command(OUTPUT ${POMPEL_SITE}/pompel.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/pompel.webmanifest ${POMPEL_SITE}/pompel.webmanifest
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/pompel.webmanifest)
+list(APPEND site_files ${POMPEL_SITE}/pompel.webmanifest)
 
 # The service worker that keeps the site for play offline: every file
 # above, listed with its size and hash.
@@ -149,7 +173,7 @@ if(POMPEL_TESTS_ENABLED)
   set(asserting_files ${POMPEL_ASSERTING_SITE}/pompel.wasm)
   foreach(file IN LISTS site_files)
     get_filename_component(name ${file} NAME)
-    if(name STREQUAL "pompel.wasm")
+    if(name STREQUAL "pompel.wasm" OR name STREQUAL "index.html")
       continue()
     endif()
     add_custom_command(OUTPUT ${POMPEL_ASSERTING_SITE}/${name}
@@ -157,6 +181,9 @@ if(POMPEL_TESTS_ENABLED)
       DEPENDS ${file})
     list(APPEND asserting_files ${POMPEL_ASSERTING_SITE}/${name})
   endforeach()
+  # Its page names its own module's version.
+  pompel_site_page(${POMPEL_ASSERTING_SITE})
+  list(APPEND asserting_files ${POMPEL_ASSERTING_SITE}/index.html)
   pompel_service_worker(${POMPEL_ASSERTING_SITE} ${asserting_files})
   add_custom_target(site-asserting ALL DEPENDS ${asserting_files} ${POMPEL_ASSERTING_SITE}/service_worker.js)
   # The site's own files are made once, by the site, before they are copied.

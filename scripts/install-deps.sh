@@ -17,10 +17,11 @@ for flag in "$@"; do
 done
 
 packages="cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libxi-dev fonts-ipafont-gothic libpng-dev gettext"
-# The browser build: WebAssembly from Debian's clang, libc++ and binaryen.
+# The browser build: WebAssembly from Debian's clang, libc++ and binaryen,
+# and the page's modules bundled into one script by esbuild.
 # llvm-14 brings llvm-ar-14 and llvm-ranlib-14: GNU ar cannot index wasm
 # objects, and clang-14 only recommends llvm-14.
-web_packages="clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen"
+web_packages="clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen esbuild"
 if $want_web; then
     packages="$packages $web_packages python3"
 fi

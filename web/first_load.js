@@ -1,7 +1,6 @@
-// The first load of the game's files, begun as soon as this module runs.
-// index.html runs it by itself, ahead of the page's other scripts, so that
-// the module compiles while they are still coming; main.js takes its
-// result, or its failure, when the page is set up.
+// The first load of the game's files, begun as soon as this module runs:
+// main.js imports it first, so that the module compiles while the page is
+// set up, and takes its result, or its failure, once it is.
 
 import { loadGameFiles } from './loading.js';
 

@@ -39,12 +39,17 @@ async function compileModule(bytes) {
   }
 }
 
+// The site's build names the page's files with its version in a query, in
+// index.html and in this script's own address: the module and the atlas
+// are asked for by those names, which no cache holds for another build.
+const buildVersion = new URL(import.meta.url).search;
+
 // The compiled module and the glyph atlas's bytes. `again` when retrying.
 export async function loadGameFiles(again) {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') throw new LoadFailure('noWasm');
   const [module, atlas] = await Promise.all([
-    fetchBytes('pompel.wasm', 'module', again).then(compileModule),
-    fetchBytes('glyphs.atlas', 'atlas', again),
+    fetchBytes(`pompel.wasm${buildVersion}`, 'module', again).then(compileModule),
+    fetchBytes(`glyphs.atlas${buildVersion}`, 'atlas', again),
   ]);
   return { module, atlas };
 }

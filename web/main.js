@@ -1,8 +1,9 @@
 // The page: the game's picture, the player's input, the beep, the shop
 // that opens again after it has closed, and a word when it cannot load.
 
-import { Alarm } from './alarm.js';
+// First, so that the game's files are on their way before anything else.
 import { firstLoad } from './first_load.js';
+import { Alarm } from './alarm.js';
 import { GameRun } from './game.js';
 import { Gamepads } from './gamepads.js';
 import { Input } from './input.js';

@@ -26,10 +26,11 @@ const roundsAt = process.argv.indexOf('--rounds');
 const rounds = roundsAt > 0 ? Number(process.argv[roundsAt + 1]) : quick ? 1 : 3;
 const site = process.env.POMPEL_SITE;
 // The floor page wakes by the game's alarm, served beside it from the
-// game's site.
+// page's sources.
+const here = path.dirname(fileURLToPath(import.meta.url));
 const floorSite = fs.mkdtempSync(path.join(os.tmpdir(), 'pompel-floor-'));
-fs.copyFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor', 'index.html'), path.join(floorSite, 'index.html'));
-fs.copyFileSync(path.join(site, 'alarm.js'), path.join(floorSite, 'alarm.js'));
+fs.copyFileSync(path.join(here, 'floor', 'index.html'), path.join(floorSite, 'index.html'));
+fs.copyFileSync(path.join(here, '..', '..', 'web', 'alarm.js'), path.join(floorSite, 'alarm.js'));
 const loads = quick ? 2 : 7;  // first visits, a round, of each
 const shiftMs = quick ? 3000 : 55000;  // measured, within the shift's 60 s
 const idleMs = quick ? 1000 : 10000;

@@ -1,6 +1,6 @@
 // The page in the two other engines players meet, each behind the page
 // calls that player.mjs uses (evaluate, waitForTimeout, mouse, keyboard,
-// goto, title), with the page's problems in page.problems:
+// goto, reload, title), with the page's problems in page.problems:
 //
 // - Firefox ESR (Debian's firefox-esr), headless, driven by puppeteer-core
 //   over WebDriver BiDi: its console and uncaught errors are read.
@@ -54,6 +54,7 @@ async function launchFirefox() {
       pages.push({
         problems,
         goto: (url) => page.goto(url),
+        reload: () => page.reload(),
         title: () => page.title(),
         screenshot: () => page.screenshot(),
         evaluate: (fn, arg) => page.evaluate(fn, arg),
@@ -164,6 +165,7 @@ async function launchWebKit() {
       pages.push({
         problems: [],
         goto: (url) => driver.get(url),
+        reload: () => driver.navigate().refresh(),
         title: () => driver.getTitle(),
         async evaluate(fn, arg) {
           const result = await driver.executeAsyncScript(

@@ -10,6 +10,7 @@
 // with the environment of player.mjs, POMPEL_NODE_MODULES, and
 // POMPEL_FIREFOX and POMPEL_MINIBROWSER, the browsers' programs.
 
+import { updateAsHostsDo } from './builds.mjs';
 import { engines } from './engines.mjs';
 import { padStub, playWithPad } from './gamepad_play.mjs';
 import { decodePng } from './png.mjs';
@@ -136,6 +137,13 @@ const cases = {
       await freshTitle(player, `a fresh title after ${reopen}`);
       check(!(await closedShown(page)), 'the closed sign stayed');
     }
+  },
+
+  // A new build put where the old one was, on a host that sends no
+  // Cache-Control: every load runs one build whole, and soon the new one.
+  async update(browser, server) {
+    const page = await browser.newPage({ width: 760, height: 900 });
+    await updateAsHostsDo(page, server, (p) => freshTitle(new Player(p), 'either fresh title', 8000));
   },
 };
 

@@ -3,7 +3,7 @@
 // with a message that says so, before anything is written into the
 // module's memory and before the page listens to the player.
 //
-//   node game_run_test.mjs SITE NO_ROOM_WASM
+//   node game_run_test.mjs WEB_SOURCES NO_ROOM_WASM
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -11,21 +11,21 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [site, noRoomWasm] = process.argv.slice(2);
+const [sources, noRoomWasm] = process.argv.slice(2);
 
-// The site's scripts are modules by the page's say-so; outside a module
+// The page's scripts are modules by the page's say-so; outside a module
 // package node would read them as CommonJS, so they are copied into one.
-async function importFromSite(file, ...alongside) {
+async function importFromSources(file, ...alongside) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pompel-game-run-'));
   try {
     fs.writeFileSync(path.join(dir, 'package.json'), '{ "type": "module" }\n');
-    for (const name of [file, ...alongside]) fs.copyFileSync(path.join(site, name), path.join(dir, name));
+    for (const name of [file, ...alongside]) fs.copyFileSync(path.join(sources, name), path.join(dir, name));
     return await import(pathToFileURL(path.join(dir, file)));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }
-const { GameRun } = await importFromSite('game.js', 'wasi.js');
+const { GameRun } = await importFromSources('game.js', 'wasi.js');
 
 const module = await WebAssembly.compile(fs.readFileSync(noRoomWasm));
 const atlas = new Uint8Array(4096).fill(0xa5).buffer;

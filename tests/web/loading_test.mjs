@@ -6,16 +6,15 @@
 //   node loading_test.mjs CASE
 //
 // with the environment of player.mjs, POMPEL_NODE_MODULES (browser.mjs),
-// and for the update case POMPEL_CMAKE, POMPEL_WORKER_SOURCE and
-// POMPEL_WORKER_LIST (the build's service worker, its source and the
-// script that lists the site's files into it).
+// and for the update cases those of builds.mjs.
 
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { insecureHost, launchBrowser, openPage } from './browser.mjs';
+import {
+  buildOf, markedBuild, updateAsHostsDo, wholeBuild, workerList,
+} from './builds.mjs';
 import { decodePng } from './png.mjs';
 import {
   Player, caption, check, freshTitle, need, runOnSite, site, within, words,
@@ -38,7 +37,7 @@ function expected(page, pattern) {
   page.problems.splice(0, page.problems.length, ...kept);
 }
 const brokenFileProblem = (file) =>
-  new RegExp(`^(console error: Failed to load resource: .*|HTTP \\d+: .*/${file}|request failed: .*/${file})$`);
+  new RegExp(`^(console error: Failed to load resource: .*|(HTTP \\d+|request failed): .*/${file}(\\?v=[0-9a-f]+)?)$`);
 
 // What the notice over the picture shows, as the player sees it.
 async function notice(page) {
@@ -70,15 +69,6 @@ async function waitForNotice(page, wanted, what, timeoutMs = 5000) {
     await page.waitForTimeout(25);
   } while (Date.now() < until);
   need(false, `the page never showed ${what}: ${JSON.stringify(seen)}`);
-}
-
-// The site's files as its service worker lists them.
-function workerList(dir) {
-  const source = fs.readFileSync(path.join(dir, 'service_worker.js'), 'utf8');
-  return {
-    version: /version: '([0-9a-f]+)'/.exec(source)[1],
-    files: [...source.matchAll(/path: '([^']+)', size: (\d+)/g)].map((m) => ({ path: m[1], size: Number(m[2]) })),
-  };
 }
 
 // The pompel caches of the page's origin, with the paths and sizes each holds.
@@ -208,14 +198,14 @@ const cases = {
       check((await file.title()) === caption, `opened as a file the title is ${await file.title()}`);
       // The browser's own complaint about the module script is expected, and
       // so is its refusal of every fetch that the page's preloads ask for.
-      expected(file, /main\.js|origin 'null'|ERR_FAILED|CORS/);
-      expected(file, /^request failed: file:\/\/.*\/(pompel\.wasm|glyphs\.atlas|[a-z_]+\.js)$/);
+      expected(file, /pompel\.js|origin 'null'|ERR_FAILED|CORS/);
+      expected(file, /^request failed: file:\/\/.*\/(pompel\.wasm|glyphs\.atlas|pompel\.js)(\?v=[0-9a-f]+)?$/);
     }
 
     const off = await newPage(browser, { javaScriptEnabled: false, viewport: { width: 390, height: 600 } });
     await off.goto(server.url);
     // With scripts off, the browser drops what the scripts' preloads asked for.
-    expected(off, /^request failed: http:\/\/.*\/[a-z_]+\.js$/);
+    expected(off, /^request failed: http:\/\/.*\/pompel\.js(\?v=[0-9a-f]+)?$/);
     const lines = off.locator('noscript .notice p');
     check((await lines.count()) === 2, 'with scripts off there is not a line in each language');
     for (let i = 0; i < (await lines.count()); ++i) {
@@ -327,26 +317,26 @@ const cases = {
     const run = await updateRun(browser, server);
     const { page, step } = run;
     server.serveFrom(run.builds.second);
-    server.break('/words.js', 'truncated');
+    server.break('/pompel.js', 'truncated');
     await run.reload('the page while a broken build is served');
-    check((await run.onScreen('the kept build')) === 'first first', 'the page left its kept build for a broken one');
+    check((await run.onScreen('the kept build')) === 'first', 'the page left its kept build for a broken one');
     const broken = await run.update('the update to the broken build');
     check(!broken.waiting && !broken.installing, `a build with a broken file was installed: ${JSON.stringify(broken)}`);
     check((await run.cachedBuilds()).length === 1, 'a broken build left a cache');
 
-    server.mend('/words.js');
+    server.mend('/pompel.js');
     await run.reload('the page once the new build is whole');
-    check((await run.onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
+    check((await run.onScreen('the kept build')) === 'first', 'the page left its build before the new one was fetched');
     const whole = await run.update('the update to the whole build');
     need(whole.waiting, `the whole new build is not waiting: ${JSON.stringify(whole)}`);
     // The old page still gets the old files.
-    const served = await step('the old page fetching words.js', page.evaluate(() => fetch('words.js').then((r) => r.text())));
+    const served = await step('the old page fetching pompel.js', page.evaluate(() => fetch('pompel.js').then((r) => r.text())));
     check(!served.includes('second'), 'the old page was given a new file');
 
     const other = await step('opening a second page', page.context().newPage());
     await step('loading the second page', other.goto(server.url));
     await run.reload('the first page beside the second');
-    check((await run.onScreen('a page beside another')) === 'first first', 'the new build took over while two pages were open');
+    check((await run.onScreen('a page beside another')) === 'first', 'the new build took over while two pages were open');
     await step('closing the second page', other.close());
 
     await run.takeOver();
@@ -362,7 +352,7 @@ const cases = {
     server.serveFrom(run.builds.second);
     // A page of the kept build, for the new one to wait for.
     await run.reload('the page while the new build is served');
-    check((await run.onScreen('the kept build')) === 'first first', 'the page left its build before the new one was fetched');
+    check((await run.onScreen('the kept build')) === 'first', 'the page left its build before the new one was fetched');
     const whole = await run.update('the update to the new build');
     need(whole.waiting, `the new build is not waiting: ${JSON.stringify(whole)}`);
     await run.step('adding the requests to the page', run.page.addInitScript(requestsWhileLoading));
@@ -372,6 +362,14 @@ const cases = {
   },
 };
 
+// A new build put where the old one was, on a host that sends no
+// Cache-Control, as python's http.server: every load runs one build
+// whole, and soon the new one.
+cases.update_plain_host = async (browser, server) => {
+  const page = await newPage(browser);
+  await updateAsHostsDo(page, server, (p) => freshTitle(new Player(p), 'either fresh title', 8000));
+};
+
 // How long one step of an update case may take, beyond the waits of its own.
 const stepMs = 10000;
 
@@ -379,7 +377,7 @@ const stepMs = 10000;
 // for offline play, and the steps of an update case, each bounded in time
 // and named in the failure when it is not done in time.
 async function updateRun(browser, server) {
-  const builds = { first: variantSite('first'), second: variantSite('second') };
+  const builds = { first: markedBuild('first'), second: markedBuild('second') };
   const step = (what, promise, ms = stepMs) => within(ms, what, promise);
   server.serveFrom(builds.first);
   const page = await step('opening a page', newPage(browser));
@@ -391,7 +389,7 @@ async function updateRun(browser, server) {
     // The title on the canvas, and the build the page shows it with.
     onScreen: async (what) => {
       await step(`the title of ${what}`, freshTitle(player, `the title of ${what}`, 8000), 8000 + stepMs);
-      return step(`reading the build of ${what}`, buildOf(page));
+      return wholeBuild(await step(`reading the build of ${what}`, buildOf(page)));
     },
     reload: (what) => step(`reloading ${what}`, page.reload()),
     // The browser checks the worker's script; a changed one installs.
@@ -407,8 +405,8 @@ async function updateRun(browser, server) {
     // one's cache gone.
     takeOver: async () => {
       await run.reload('the page alone with the new build waiting');
-      const seen = await untilBuild(page, 'second second');
-      need(seen === 'second second', `after the reload the page is the build ${seen}`);
+      const seen = await untilBuild(page, 'second');
+      need(seen === 'second', `after the reload the page is the build ${seen}`);
       await run.onScreen('the second build');
       const kept = await run.cachedBuilds();
       check(kept.length === 1 && kept[0].name.endsWith(workerList(builds.second).version), `the caches after the update: ${kept.map((c) => c.name)}`);
@@ -419,7 +417,7 @@ async function updateRun(browser, server) {
     },
   };
   await step('loading the first build', page.goto(server.url));
-  check((await run.onScreen('the first build')) === 'first first', 'the first visit is not the first build');
+  check((await run.onScreen('the first build')) === 'first', 'the first visit is not the first build');
   await step('waiting for the service worker', workerReady(page), 10000 + stepMs);
   return run;
 }
@@ -436,31 +434,6 @@ function requestsWhileLoading() {
   });
 }
 
-// A copy of the site marked as a build of its own: index.html carries the
-// mark, words.js exports it, and the build's script lists the files anew.
-function variantSite(mark) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `pompel-site-${mark}-`));
-  fs.cpSync(site, dir, { recursive: true });
-  const index = path.join(dir, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', `<meta name="pompel-build" content="${mark}">\n<title>`));
-  fs.appendFileSync(path.join(dir, 'words.js'), `\nexport const build = '${mark}';\n`);
-  const names = workerList(site).files.map((f) => f.path);
-  execFileSync(process.env.POMPEL_CMAKE, [
-    `-DSITE=${dir}`, `-DFILES=${names.join(',')}`, `-DWORKER=${process.env.POMPEL_WORKER_SOURCE}`,
-    `-DOUTPUT=${path.join(dir, 'service_worker.js')}`, '-P', process.env.POMPEL_WORKER_LIST], { timeout: stepMs });
-  return dir;
-}
-
-// "PAGE SCRIPTS": the build of the page's index.html and of the words.js
-// its scripts run with.
-async function buildOf(page) {
-  return page.evaluate(async () => {
-    const meta = document.querySelector('meta[name="pompel-build"]');
-    const { build } = await import('./words.js');
-    return `${meta ? meta.content : 'none'} ${build || 'none'}`;
-  });
-}
-
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Reads the page's build across its own reloads until it is `wanted`, for
@@ -470,7 +443,7 @@ async function untilBuild(page, wanted) {
   let seen = 'never read';
   for (let until = Date.now() + 10000; Date.now() < until;) {
     try {
-      seen = await Promise.race([buildOf(page), sleep(2000).then(() => seen)]);
+      seen = await Promise.race([buildOf(page).then(wholeBuild), sleep(2000).then(() => seen)]);
       if (seen === wanted) return seen;
     } catch {
       // between two documents

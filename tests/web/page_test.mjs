@@ -182,20 +182,22 @@ const cases = {
 
     // The load in one round: the module and the atlas asked for by the
     // page's own preloads, each once (a preload that asks another way than
-    // the script's fetch is fetched again); every script the page runs
-    // named by a modulepreload, none found only as its importer runs.
-    const load = await page.evaluate(() => ({
-      resources: performance.getEntriesByType('resource').map((e) => ({ file: new URL(e.name).pathname.slice(1), by: e.initiatorType })),
-      preloaded: [...document.querySelectorAll('link[rel="modulepreload"]')].map((l) => new URL(l.href).pathname.slice(1)),
+    // the script's fetch is fetched again); one script, and no stylesheet
+    // to wait for. The script, the module and the atlas are named by the
+    // same version of the build.
+    const load = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => {
+      const address = new URL(e.name);
+      return { file: address.pathname.slice(1), version: address.search, by: e.initiatorType };
     }));
     for (const file of ['pompel.wasm', 'glyphs.atlas']) {
-      const fetches = load.resources.filter((r) => r.file === file);
+      const fetches = load.filter((r) => r.file === file);
       check(fetches.length === 1 && fetches[0].by === 'link', `${file} was fetched as ${JSON.stringify(fetches)}`);
     }
-    const scripts = load.resources.filter((r) => r.file.endsWith('.js')).map((r) => r.file);
-    check(scripts.length === new Set(scripts).size, `a script was fetched twice: ${scripts}`);
-    const unlisted = scripts.filter((file) => !load.preloaded.includes(file));
-    check(unlisted.length === 0, `scripts without a modulepreload: ${unlisted}`);
+    const scripts = load.filter((r) => r.file.endsWith('.js'));
+    check(scripts.length === 1 && scripts[0].by === 'script', `the page's scripts: ${JSON.stringify(scripts)}`);
+    check(!load.some((r) => r.file.endsWith('.css')), `a stylesheet was fetched: ${JSON.stringify(load)}`);
+    const versions = new Set(load.filter((r) => /\.(js|wasm|atlas)$/.test(r.file)).map((r) => r.version));
+    check(versions.size === 1 && /^\?v=[0-9a-f]{16}$/.test([...versions][0]), `the build's files are named ${[...versions]}`);
 
     const icons = await page.$$eval('link[rel~="icon"]', (all) => all.map((l) => ({ href: l.href, sizes: l.sizes.value })));
     check(icons.length > 0, 'no icon');

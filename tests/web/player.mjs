@@ -12,6 +12,7 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { encodePng } from './png.mjs';
 import { readScreen, sameImage } from './screen.mjs';
 import { serveSite } from './static_server.mjs';
@@ -25,10 +26,13 @@ const atlas = site && path.join(site, 'glyphs.atlas');
 export const frameMs = 67;
 export const caption = 'ぽこりん　ぺたらん';
 
-// The page's own words, from the site's module (read as source: node would
-// take a .js file outside a module package for CommonJS).
+// The page's sources, which the site's build bundles and writes out.
+export const webSources = fileURLToPath(new URL('../../web', import.meta.url));
+
+// The page's own words, from its module (read as source: node would take
+// a .js file outside a module package for CommonJS).
 export const { words } = await import(
-  `data:text/javascript,${encodeURIComponent(fs.readFileSync(path.join(site, 'words.js'), 'utf8'))}`);
+  `data:text/javascript,${encodeURIComponent(fs.readFileSync(path.join(webSources, 'words.js'), 'utf8'))}`);
 
 // ---------------------------------------------------------------- verdict
 

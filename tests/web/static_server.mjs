@@ -1,8 +1,9 @@
 // A static file server for the site, as any static host would serve it,
 // on a free port of 127.0.0.1. It keeps the paths it could not find. Tests
 // can break a file as a bad host or line would (missing, cut short, or the
-// connection dropped), point it at another copy of the site, and take it
-// off the network and back.
+// connection dropped), point it at another copy of the site, served as
+// python's http.server serves one if they like, and take it off the
+// network and back.
 
 import fs from 'node:fs';
 import http from 'node:http';
@@ -20,6 +21,11 @@ const types = {
 
 export async function serveSite(siteDir) {
   let root = path.resolve(siteDir);
+  // Whether each file is sent with its Last-Modified time, and a request
+  // that has a copy at least as new answered 304, as python's http.server
+  // does; never with a Cache-Control, so that browsers guess how long a
+  // copy stays fresh.
+  let lastModified = false;
   const missing = [];
   // url path -> how it is broken: 'missing', 'truncated', 'dropped' or 'slow'.
   const broken = new Map();
@@ -44,11 +50,20 @@ export async function serveSite(siteDir) {
       response.end('not found');
       return;
     }
+    const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (lastModified && !how && since >= modified.getTime()) {
+      response.writeHead(304, { 'Last-Modified': modified.toUTCString() });
+      response.end();
+      return;
+    }
     let body = fs.readFileSync(file);
     // Half of the file, as a whole response of that length.
     if (how === 'truncated') body = body.subarray(0, Math.floor(body.length / 2));
     const send = () => {
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+      if (lastModified) headers['Last-Modified'] = modified.toUTCString();
+      response.writeHead(200, headers);
       response.end(body);
     };
     if (how === 'slow') setTimeout(send, 1500);
@@ -73,9 +88,11 @@ export async function serveSite(siteDir) {
     // Serves `pathname` broken in the given way until mend.
     break: (pathname, how) => broken.set(pathname, how),
     mend: (pathname) => broken.delete(pathname),
-    // Serves another copy of the site from now on.
-    serveFrom: (dir) => {
+    // Serves another copy of the site from now on; with `lastModified`, as
+    // python's http.server does.
+    serveFrom: (dir, options = {}) => {
       root = path.resolve(dir);
+      lastModified = Boolean(options.lastModified);
     },
     // The network gone: no more answers, open connections cut.
     offline: stop,
