@@ -192,6 +192,9 @@ export async function updateAsHostsDo(page, server, loaded, loads = 5) {
     const kept = page.problems.filter((p) => !/^request failed: .*\/pompel-32\.png\?take-over$/.test(p));
     page.problems.splice(0, page.problems.length, ...kept);
   } finally {
+    // The browser may still check the worker's script: the site as built
+    // is there for it.
+    server.serveFrom(site);
     for (const dir of [first, second]) fs.rmSync(dir, { recursive: true, force: true });
   }
 }
