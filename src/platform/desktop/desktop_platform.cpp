@@ -8,11 +8,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "platform/desktop/sdl_subsystems.h"
@@ -57,12 +59,52 @@ constexpr KeyName<SDL_Keycode> sdl_key_names[] = {
     {SDLK_z, key_z},
 };
 
+// The SDL events the game reads (take() says what it does with each).
+// SDL has already acted on every event by the time it would queue it: its
+// keyboard state, window size and the like are up to date without the
+// queue. An event queued while the game waits makes SDL send the X server
+// a wake-up message, which comes back as an event of its own; queued too,
+// it would send the next, and the game would wake itself over and over.
+constexpr Uint32 events_read[] = {
+    SDL_QUIT, SDL_WINDOWEVENT, SDL_KEYDOWN, SDL_KEYUP, SDL_SYSWMEVENT,
+};
+constexpr Uint8 window_events_read[] = {
+    SDL_WINDOWEVENT_EXPOSED,      SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_FOCUS_LOST,
+    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_CLOSE,
+};
+
+template <class T, std::size_t count>
+constexpr bool listed(const T (&list)[count], T value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, int scale)
-    : surface_(glyphs), window_(scale), x11_keys_(window_.handle()) {}
+    : surface_(glyphs), window_(scale), x11_keys_(window_.handle()) {
+    SDL_SetEventFilter(&DesktopPlatform::queues, this);
+}
 
-DesktopPlatform::~DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() { SDL_SetEventFilter(nullptr, nullptr); }
+
+int DesktopPlatform::queues(void* platform, SDL_Event* event) {
+    return static_cast<const DesktopPlatform*>(platform)->reads(*event) ? 1 : 0;
+}
+
+bool DesktopPlatform::reads(const SDL_Event& event) const {
+    if (!listed(events_read, event.type)) return false;
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return listed(window_events_read, event.window.event);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return !x11_keys_.active();
+        case SDL_SYSWMEVENT:
+            return x11_keys_.heard(event);
+        default:
+            return true;
+    }
+}
 
 void DesktopPlatform::show() {
     window_.show();

@@ -48,6 +48,10 @@ private:
         KeyEvent key{};
     };
 
+    // SDL's event filter: only the events `reads` accepts reach the queue.
+    static int queues(void* platform, SDL_Event* event);
+    bool reads(const SDL_Event& event) const;
+
     // Takes every event SDL has pending, after `first` if given, as one
     // batch; true when there is any to handle.
     bool take_batch(const SDL_Event* first);

@@ -5,6 +5,9 @@
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/desktop/x11/x11_handles.h"
 
 namespace pompel {
@@ -19,6 +22,9 @@ constexpr KeyName<KeySym> x11_key_names[] = {
     {XK_x, key_x},
     {XK_z, key_z},
 };
+
+// The X server's events that read() looks at.
+constexpr int event_types_read[] = {KeyPress, KeyRelease, FocusIn, EnterNotify, KeymapNotify};
 
 }  // namespace
 
@@ -38,10 +44,16 @@ X11KeyEvents::X11KeyEvents(SDL_Window* window) {
     display_ = x11->display;
 }
 
-std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
+bool X11KeyEvents::heard(const SDL_Event& event) const {
     if (!active() || event.type != SDL_SYSWMEVENT || !event.syswm.msg ||
         event.syswm.msg->subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
+        return false;
+    const int type = event.syswm.msg->msg.x11.event.type;
+    return std::find(std::begin(event_types_read), std::end(event_types_read), type) != std::end(event_types_read);
+}
+
+std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
+    if (!heard(event)) return std::nullopt;
     XEvent x = event.syswm.msg->msg.x11.event;
     switch (x.type) {
         case KeyPress:

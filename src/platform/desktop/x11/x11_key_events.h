@@ -34,6 +34,11 @@ public:
     // Read at once: SDL keeps the X event only until its queue is read again.
     std::optional<KeyEvent> read(const SDL_Event& event);
 
+    // True when `event` is one `read` takes anything from. SDL passes on
+    // every event the X server sends, its own wake-up messages among them;
+    // the rest need not be queued at all.
+    bool heard(const SDL_Event& event) const;
+
 private:
     Display* display_ = nullptr;
     // The server sends its keymap after every focus change and pointer
