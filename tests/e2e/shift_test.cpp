@@ -3,8 +3,12 @@
 // the banner and a higher score on the title.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game_on_xvfb.h"
+#include "run_once.h"
+#include "support/by_case_name.h"
+#include "support/shared_font.h"
 
 namespace pompel::e2e {
 namespace {
@@ -23,8 +27,8 @@ protected:
         int title = -1;
         int tyre_kind = -1;
     };
-    Arrival start_and_wait_for_customer() {
-        launch();
+    Arrival start_and_wait_for_customer(const SessionSetup& setup = {}) {
+        launch(setup);
         Arrival a;
         a.title = expect_fresh_title();
         open_shop();
@@ -128,6 +132,54 @@ TEST_F(Shift, AWholeShiftEndsWithTheBannerAndRaisesTheHighScore) {
     game().tap(Key::space);
     expect_screen(expected.image, "the title with a high score of " + std::to_string(expected.high_score));
 }
+
+// A package upgrade may remove or truncate the font under a running game.
+// The shift still ends with its banner and the run keeps its best score:
+// the game has read the file whole at the start, and never reads it again.
+struct FontAway {
+    const char* name;
+    void (*away)(const std::filesystem::path& file);
+};
+
+class FontGoesAway : public Shift, public ::testing::WithParamInterface<FontAway> {};
+
+TEST_P(FontGoesAway, ThreeSecondsIntoAShift) {
+    // The game's only font is a copy that the test may take away, found
+    // through a fontconfig of the test's own.
+    const TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/fonts");
+    const std::filesystem::path copy = dir.path() + "/fonts/font.ttf";
+    std::filesystem::copy_file(testing::shared_font().font_path(), copy);
+    SessionSetup setup;
+    setup.env["FONTCONFIG_FILE"] =
+        dir.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + dir.path() + "/fonts</dir><cachedir>" +
+                                    dir.path() + "/cache</cachedir></fontconfig>\n");
+
+    const Arrival arrival = start_and_wait_for_customer(setup);
+    ASSERT_GE(arrival.title, 0);
+    ASSERT_GE(arrival.tyre_kind, 0);
+    const testing::Image before = *game().shot();
+    pump_down(0);
+    game().tap(Key::hand_back_z);
+    wait_for([&](const testing::Image& s) { return !same_region(s, before, screen::count_digits); },
+             "the count changed after Z");
+    std::this_thread::sleep_until(shop_opened() + milliseconds(3000));
+    GetParam().away(copy);
+
+    wait_for([](const testing::Image& s) { return any_pixel(s, screen::banner, screen::banner_yellow); },
+             "the closing banner", milliseconds(150000), milliseconds(100));
+    const TitleWithScore expected = title_after_one_sale(arrival.title, arrival.tyre_kind, handle_bottom - handle_top);
+    game().tap(Key::space);
+    expect_screen(expected.image, "the title with a high score of " + std::to_string(expected.high_score));
+    game().tap(Key::escape);
+    expect_clean_exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontGoesAway,
+    ::testing::Values(FontAway{"Removed", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+                      FontAway{"Truncated", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }}),
+    testing::ByCaseName());
 
 }  // namespace
 }  // namespace pompel::e2e

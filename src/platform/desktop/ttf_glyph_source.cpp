@@ -3,6 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -42,6 +46,15 @@ TextImage solid_render(TTF_Font* font, const std::string& utf8) {
     return image;
 }
 
+std::vector<char> read_whole(const std::string& path) {
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad())
+        throw std::runtime_error("cannot read font " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+    return bytes;
+}
+
 }  // namespace
 
 struct TtfGlyphSource::Face {
@@ -52,7 +65,8 @@ struct TtfGlyphSource::Face {
     }
 };
 
-TtfGlyphSource::TtfGlyphSource(std::string font_path) : font_path_(std::move(font_path)) {
+TtfGlyphSource::TtfGlyphSource(std::string font_path)
+    : font_path_(std::move(font_path)), font_file_(read_whole(font_path_)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 }
 
@@ -67,7 +81,9 @@ TtfGlyphSource::Face& TtfGlyphSource::face(int size_pt) {
     if (faces_.size() >= max_open_faces) faces_.clear();
     auto face = std::make_unique<Face>();
     // One open face per size: TTF_SetFontSize would fall back to 72 dpi.
-    face->font = TTF_OpenFontDPI(font_path_.c_str(), size_pt, dpi, dpi);
+    // The face reads the copy in place, and frees only its reader.
+    face->font = TTF_OpenFontDPIRW(SDL_RWFromConstMem(font_file_.data(), static_cast<int>(font_file_.size())), 1,
+                                   size_pt, dpi, dpi);
     if (!face->font)
         throw std::runtime_error("cannot open font " + font_path_ + ": " + TTF_GetError());
     return *faces_.emplace(size_pt, std::move(face)).first->second;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/glyph_cache.h"
 #include "image/glyph_source.h"
@@ -17,9 +18,11 @@ namespace pompel {
 
 class TtfGlyphSource final : public GlyphSource {
 public:
-    // Opens nothing yet; faces are opened per size on first use.
-    // Throws std::runtime_error if SDL_ttf cannot start, and later if the
-    // font file cannot be opened.
+    // Reads the whole font file, and never again: a package upgrade may
+    // remove or truncate it while the game runs. Faces are opened from that
+    // copy, per size, on first use.
+    // Throws std::runtime_error if the file cannot be read or SDL_ttf
+    // cannot start, and later if the copy cannot be opened as a face.
     explicit TtfGlyphSource(std::string font_path);
     ~TtfGlyphSource() override;
     TtfGlyphSource(const TtfGlyphSource&) = delete;
@@ -52,6 +55,9 @@ private:
     Face& face(int size_pt);
 
     std::string font_path_;
+    // The file's bytes, read rather than mapped: a mapped file that is
+    // truncated under us would end the process at its next glyph.
+    std::vector<char> font_file_;
     std::map<int, std::unique_ptr<Face>> faces_;  // by size, at most max_open_faces
     GlyphCache glyphs_;
     BoxCache boxes_;  // of glyphs measured and not rendered
