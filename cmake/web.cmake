@@ -74,9 +74,10 @@ add_custom_command(OUTPUT ${POMPEL_SITE}/glyphs.atlas
 list(APPEND site_files ${POMPEL_SITE}/glyphs.atlas)
 
 # The window icon as the page's icons: PNGs (32 and 128 for the page, 192
-# and 512 for the manifest's home screens), and the favicon.ico that
-# browsers and hosts ask for by name.
-set(icon_files)
+# and 512 for the manifest's home screens, and a maskable 512 for those
+# that cut icons to a shape), and the favicon.ico that browsers and hosts
+# ask for by name.
+set(icon_files ${POMPEL_SITE}/pompel-maskable-512.png)
 foreach(size 32 128 192 512)
   list(APPEND icon_files ${POMPEL_SITE}/pompel-${size}.png)
 endforeach()
