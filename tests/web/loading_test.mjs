@@ -243,18 +243,36 @@ const cases = {
     }
 
     const small = decodePng(await (await page.request.get(new URL('pompel-32.png', server.url).href)).body());
-    const enlarged = (image, scale) => image.pixels.every((p, i) =>
-      p === small.pixels[Math.floor(Math.floor(i / image.width) / scale) * 32 + Math.floor((i % image.width) / scale)]);
+    // The game's icon, each pixel scale x scale, `margin` pixels in from
+    // each edge, on black.
+    const enlarged = (image, scale, margin = 0) => image.pixels.every((p, i) => {
+      const x = (i % image.width) - margin, y = Math.floor(i / image.width) - margin;
+      const art = 32 * scale;
+      const inArt = x >= 0 && y >= 0 && x < art && y < art;
+      return p === (inArt ? small.pixels[Math.floor(y / scale) * 32 + Math.floor(x / scale)] : 0);
+    });
     const sizes = new Set();
     for (const icon of manifest.icons || []) {
       const got = await page.request.get(new URL(icon.src, manifestUrl).href);
       if (!check(got.ok(), `icon ${icon.src}: HTTP ${got.status()}`)) continue;
       const image = decodePng(await got.body());
       check(`${image.width}x${image.height}` === icon.sizes && icon.type === 'image/png', `icon ${icon.src} is ${image.width}x${image.height}, not ${icon.sizes}`);
+      if (icon.purpose === 'maskable') {
+        // A shape cut out of it keeps a circle of 80 % of its side: the
+        // art, at the largest whole scale with its corners in that
+        // circle, centred.
+        const side = image.width;
+        let scale = Math.floor(side / 32);
+        while (scale > 1 && Math.hypot(16 * scale, 16 * scale) > 0.4 * side) --scale;
+        check(image.height === side && enlarged(image, scale, (side - 32 * scale) / 2),
+          `the maskable icon ${icon.src} is not the game's icon, ${scale} times, in its safe circle`);
+        sizes.add('maskable');
+        continue;
+      }
       check(enlarged(image, image.width / 32), `icon ${icon.src} is not the game's icon enlarged`);
       sizes.add(image.width);
     }
-    check(sizes.has(192) && sizes.has(512), `the manifest's icons are ${[...sizes]}`);
+    check(sizes.has(192) && sizes.has(512) && sizes.has('maskable'), `the manifest's icons are ${[...sizes]}`);
     const touchIcon = await page.getAttribute('link[rel="apple-touch-icon"]', 'href');
     if (check(touchIcon, 'no apple-touch-icon')) {
       const image = decodePng(await (await page.request.get(new URL(touchIcon, server.url).href)).body());
@@ -266,7 +284,13 @@ const cases = {
     await workerReady(page);
     const devtools = await page.context().newCDPSession(page);
     const parsed = await devtools.send('Page.getAppManifest', {});
+    // Its errors, warnings (critical 0) included.
     check(parsed.errors.length === 0, `Chromium's manifest errors: ${JSON.stringify(parsed.errors)}`);
+    // The app's id is the manifest's own, and the one Chromium recommends:
+    // without one it derives it from start_url and says so.
+    const { appId, recommendedId } = await devtools.send('Page.getAppId');
+    check(typeof manifest.id === 'string' && new URL(manifest.id, manifestUrl).href === appId &&
+      new URL(recommendedId, manifestUrl).href === appId, `the app's id ${appId}, recommended ${recommendedId}, in the manifest ${manifest.id}`);
     // A test's browser context is incognito, where nothing installs.
     const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
     const errors = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
