@@ -2,7 +2,9 @@
 // instance of this module for each run, puts the glyph atlas into its
 // memory and calls pompel_start, which loads the form and dispatches until
 // the game ends the process. Whenever the game waits, the stack is unwound
-// into the Asyncify buffer below and later rewound (see web/game.js).
+// into the Asyncify buffer below and later rewound (see web/game.js). The
+// game's news in words goes to the page as it happens, for its screen
+// reader.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "platform/web/web_glyphs.h"
 #include "platform/web/web_platform.h"
 #include "shell/form.h"
+#include "shift/shift_news.h"
 
 namespace {
 
@@ -23,6 +26,36 @@ namespace {
 // locals. A few kilobytes; the rest is margin.
 constexpr std::size_t asyncify_buffer_size = 64 * 1024;
 alignas(16) std::uint8_t asyncify_buffer[asyncify_buffer_size];
+
+void tell_page(const pompel::News& news) {
+    pompel::page::pompel_tell(static_cast<std::int32_t>(news.kind), news.count, news.figure, news.takings);
+}
+
+// Stands between the page's events and the form to tell the news: the
+// shift's, which watches every frame, and the title's each time the form
+// has drawn it again, which may be after any key.
+class NewsDesk final : public pompel::EventSink {
+public:
+    explicit NewsDesk(pompel::Form& form) : form_(form) { form.set_observer(&news_); }
+
+    void key_released(std::int32_t key_code) override {
+        form_.key_released(key_code);
+        tell_a_new_title();
+    }
+    void close_requested() override { form_.close_requested(); }
+
+    void tell_a_new_title() {
+        const pompel::FormState& state = form_.form_state();
+        if (state.titles_shown == titles_told_) return;
+        titles_told_ = state.titles_shown;
+        news_.title_shown(state.high_score);
+    }
+
+private:
+    pompel::Form& form_;
+    pompel::ShiftNews news_{tell_page};
+    std::uint32_t titles_told_ = 0;
+};
 
 }  // namespace
 
@@ -55,8 +88,10 @@ __attribute__((export_name("pompel_start"))) std::int32_t pompel_start(const std
     pompel::WebGlyphs glyphs(std::move(*parsed));
     pompel::WebPlatform platform(glyphs.glyphs);
     pompel::Form form(platform);
-    platform.set_event_sink(form);
+    NewsDesk desk(form);
+    platform.set_event_sink(desk);
     form.load();
+    desk.tell_a_new_title();
     platform.run();
 }
 

@@ -29,8 +29,10 @@ const keyCodes = (exports) => ({
 
 export class GameRun {
   // module: the compiled WebAssembly.Module; atlas: the glyph atlas's bytes.
-  // onEnd is called once, when the game has ended the process.
-  constructor({ module, atlas, canvas, input, gamepads, speaker, alarm, onEnd }) {
+  // onClosed is called when the game shows the shop closed, onEnd once,
+  // when the game has ended the process; onNews with each piece of news the
+  // game tells in words: its kind and its figures.
+  constructor({ module, atlas, canvas, input, gamepads, speaker, alarm, onClosed, onEnd, onNews }) {
     this.module = module;
     this.atlas = atlas;
     this.screen = canvas.getContext('2d');
@@ -38,7 +40,9 @@ export class GameRun {
     this.gamepads = gamepads;
     this.speaker = speaker;
     this.alarm = alarm;
+    this.onClosed = onClosed;
     this.onEnd = onEnd;
+    this.onNews = onNews;
     this.exports = null;
     this.sleeping = false;
     this.rewinding = false;
@@ -84,6 +88,8 @@ export class GameRun {
         pompel_sleep: (timeout) => this.sleep(timeout),
         pompel_beep: (pitch, length, fade, loudness) => this.speaker.beep(pitch, length, fade, loudness),
         pompel_seed: () => (Date.now() ^ Math.floor(performance.now() * 1000)) >>> 0,
+        pompel_tell: (kind, count, figure, takings) => this.onNews(kind, { count, figure, takings }),
+        pompel_close_shop: () => this.onClosed(),
         pompel_set_title: (at, length) => {
           document.title = new TextDecoder().decode(new Uint8Array(this.memory().buffer, at, length));
         },
@@ -131,6 +137,8 @@ export class GameRun {
     if (!picture || picture.data.buffer !== buffer || picture.data.byteOffset !== at ||
         picture.width !== width || picture.height !== height) {
       this.picture = new ImageData(new Uint8ClampedArray(buffer, at, width * height * 4), width, height);
+      const { canvas } = this.screen;
+      if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
     }
     this.screen.putImageData(this.picture, 0, 0);
   }

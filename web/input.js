@@ -1,11 +1,13 @@
 // The player's input as the game's seam wants it: a queue of the page's
-// keyboard and focus events as the browser reports them, which the game
-// takes from inside its dispatch and judges by its own rules, and the
-// pointer's latest y. Only the closed shop, which is the page's alone,
-// reads a key here.
+// keyboard, focus and click events as the browser reports them, which the
+// game takes from inside its dispatch and judges by its own rules, and the
+// pointer's latest y. Only the notice of a load that failed, where no game
+// runs to ask, reads a key here.
 
 // Kinds of queued event, numbered as src/platform/web/page_imports.h does.
-export const eventKind = { keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4, padDown: 5, padUp: 6, padGone: 7 };
+export const eventKind = {
+  keyDown: 1, keyUp: 2, focusLost: 3, focusGained: 4, padDown: 5, padUp: 6, padGone: 7, click: 8,
+};
 
 // The page's names of the keys the game knows; their codes come from the
 // game's module (game.js).
@@ -28,7 +30,7 @@ const nameByPhysicalKey = new Map([
 // ignores. The key's meaning counts, as on the desktop, whatever the
 // modifiers (X and Shift+X alike); while an input method is composing the
 // key reads "Process", and then the physical key stands in for it.
-export function gameKey(event) {
+function gameKey(event) {
   const key = String(event.key || '').toLowerCase();
   if (nameByKey.has(key)) return nameByKey.get(key);
   if (key === 'process' || key === 'unidentified' || event.isComposing) return nameByPhysicalKey.get(event.code);
@@ -43,7 +45,7 @@ export class Input {
     // The running game's codes of its keys, by name.
     this.codes = null;
     // Keys seen going down in the page and not let go since, for the
-    // closed shop.
+    // notice of a failed load.
     this.down = new Set();
     this.clientY = null;
     // Set by a game asleep in its dispatch: called once when input arrives.
@@ -57,6 +59,7 @@ export class Input {
     window.addEventListener('keyup', (e) => this.keyboard(e, false));
     window.addEventListener('blur', () => this.focus(false));
     window.addEventListener('focus', () => this.focus(true));
+    window.addEventListener('click', () => this.push(eventKind.click));
     const follow = (e) => {
       if (e.pointerType === 'touch' && this.onFirstTouch) {
         const first = this.onFirstTouch;
@@ -78,7 +81,10 @@ export class Input {
     });
   }
 
-  // Wires the on-screen keys: each is down while touched.
+  // Wires the on-screen keys: each is down while touched, and a click that
+  // no pointer press came before (detail 0: what a screen reader, a switch
+  // control or Enter on the focused key sends) is a press and a release of
+  // its key. A tap has sent both already, and its click counts for nothing.
   addTouchKeys(buttons) {
     for (const button of buttons) {
       const name = button.dataset.key;
@@ -98,8 +104,13 @@ export class Input {
       button.addEventListener('pointerup', lift);
       button.addEventListener('pointercancel', lift);
       button.addEventListener('lostpointercapture', lift);
-      // A touch key is not a page button: no focus ring, no click.
-      button.addEventListener('click', (e) => e.preventDefault());
+      button.addEventListener('click', (e) => {
+        e.preventDefault();
+        if (e.detail !== 0) return;
+        this.speaker.unlock(name);
+        this.key(name, true, false);
+        this.key(name, false, false);
+      });
     }
   }
 
@@ -116,7 +127,8 @@ export class Input {
   // game, which tells by itself which releases count.
   key(name, down, repeat) {
     this.push(down ? eventKind.keyDown : eventKind.keyUp, name, repeat);
-    // The closed shop opens again on a keystroke made in the page.
+    // With no game to ask, a keystroke made in the page tries the load
+    // again.
     if (down) {
       if (!repeat) this.down.add(name);
     } else if (this.down.delete(name) && !this.codes && this.onIdleRelease) {

@@ -6,10 +6,8 @@
 // rounds lengths to 1/64 CSS pixel, which at 3 device pixels to the CSS
 // pixel is no whole device pixel, and the scaled picture then drifts by a
 // pixel across its width. The touch keys, where there are any, go under
-// the picture or beside it, whichever leaves it the larger.
-
-export const screenWidth = 256;
-export const screenHeight = 424;
+// the picture or beside it, whichever leaves it the larger. The picture's
+// size is the canvas's, which is the size the game presents.
 
 // The room the touch keys take, in CSS pixels.
 const keyRoom = {
@@ -23,11 +21,11 @@ const keyRoom = {
 // The picture in an area of the viewport, all in device pixels: the largest
 // whole scale at which it fits, centred, or, where not even scale 1 fits
 // (a small phone held sideways), shrunk to fit rather than cut off.
-function placeIn(area) {
-  const fit = Math.min(area.width / screenWidth, area.height / screenHeight);
+function placeIn(area, size) {
+  const fit = Math.min(area.width / size.width, area.height / size.height);
   const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
-  const width = screenWidth * scale;
-  const height = screenHeight * scale;
+  const width = size.width * scale;
+  const height = size.height * scale;
   return {
     left: area.left + Math.floor((area.width - width) / 2),
     top: area.top + Math.floor((area.height - height) / 2),
@@ -47,36 +45,36 @@ function deviceArea(left, top, width, height, ratio) {
   };
 }
 
-// Where everything goes in a viewport of width x height CSS pixels with
-// `ratio` device pixels to the CSS pixel, with room for the touch keys or
-// without:
+// Where a picture of `size` (its width and height) goes in a viewport of
+// width x height CSS pixels with `ratio` device pixels to the CSS pixel,
+// with room for the touch keys or without:
 //   device: the picture's top-left corner in device pixels, and the device
 //           pixels each picture pixel takes (whole, but where it is shrunk);
 //   picture: the same in CSS pixels, and its size;
 //   keys: null, or where the keys go in CSS pixels and on which side.
-export function arrange(width, height, ratio, withKeys) {
+function arrange(size, width, height, ratio, withKeys) {
   const { margin } = keyRoom;
   let device;
   let keys = null;
   if (!withKeys) {
-    device = placeIn(deviceArea(0, 0, width, height, ratio));
+    device = placeIn(deviceArea(0, 0, width, height, ratio), size);
   } else {
     const underRoom = keyRoom.underHeight.least + 2 * margin;
     const besideRoom = keyRoom.besideWidth + 2 * margin;
-    const under = placeIn(deviceArea(0, 0, width, height - underRoom, ratio));
-    const beside = placeIn(deviceArea(0, 0, width - besideRoom, height, ratio));
+    const under = placeIn(deviceArea(0, 0, width, height - underRoom, ratio), size);
+    const beside = placeIn(deviceArea(0, 0, width - besideRoom, height, ratio), size);
     // The larger picture; when both are as large, the keys go under it on
     // a screen held upright and beside it on one held sideways.
     const side = under.scale > beside.scale || (under.scale === beside.scale && height > width) ? 'under' : 'beside';
     if (side === 'under') {
       // The keys at the bottom, where the thumbs are, and as tall as the
       // room under the picture allows; the picture centred above them.
-      const pictureHeight = (screenHeight * under.scale) / ratio;
+      const pictureHeight = (size.height * under.scale) / ratio;
       const keysHeight = Math.min(keyRoom.underHeight.most,
         Math.max(keyRoom.underHeight.least, height - pictureHeight - 3 * margin));
       const keysWidth = Math.min(keyRoom.underWidth, width - 2 * margin);
       keys = { side, left: (width - keysWidth) / 2, top: height - margin - keysHeight, width: keysWidth, height: keysHeight };
-      device = placeIn(deviceArea(0, 0, width, keys.top - margin, ratio));
+      device = placeIn(deviceArea(0, 0, width, keys.top - margin, ratio), size);
     } else {
       // A column at the right edge, down to the bottom; the picture
       // centred in what is left of it.
@@ -91,22 +89,32 @@ export function arrange(width, height, ratio, withKeys) {
   const picture = {
     left: device.left / ratio,
     top: device.top / ratio,
-    width: (screenWidth * device.scale) / ratio,
-    height: (screenHeight * device.scale) / ratio,
+    width: (size.width * device.scale) / ratio,
+    height: (size.height * device.scale) / ratio,
     scale: device.scale / ratio,  // CSS pixels a picture pixel
   };
   return { device, picture, keys };
 }
+
+// The keys in the order each layout reads, row by row: Tab, a switch
+// control and a screen reader follow the page's order.
+const keyOrder = {
+  under: ['space', 'escape', 'x', 'z'],
+  beside: ['escape', 'space', 'z', 'x'],
+};
 
 export class Layout {
   // withKeys: whether to make room for the touch keys, shown or not.
   constructor(window, stage, keys, withKeys) {
     this.window = window;
     this.stage = stage;
+    this.canvas = stage.querySelector('canvas');
     this.keys = keys;
     this.withKeys = withKeys;
     this.picture = null;
     window.addEventListener('resize', () => this.fit());
+    // The canvas takes the size of the picture the game presents.
+    new window.ResizeObserver(() => this.fit()).observe(this.canvas);
     this.followRatio();
     this.fit();
   }
@@ -124,16 +132,25 @@ export class Layout {
 
   fit() {
     const { window } = this;
-    const { picture, keys } = arrange(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+    const size = { width: this.canvas.width, height: this.canvas.height };
+    const { picture, keys } = arrange(size, window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
       this.withKeys);
     this.picture = picture;
     this.stage.style.transform = `translate(${picture.left}px, ${picture.top}px) scale(${picture.scale})`;
     if (keys) {
+      if (this.keys.className !== keys.side) this.orderKeys(keys.side);
       this.keys.className = keys.side;
       Object.assign(this.keys.style, {
         left: `${keys.left}px`, top: `${keys.top}px`, width: `${keys.width}px`, height: `${keys.height}px`,
       });
     }
+  }
+
+  orderKeys(side) {
+    // A key moved in the page loses the focus; it keeps it here.
+    const focused = this.window.document.activeElement;
+    for (const name of keyOrder[side]) this.keys.append(this.keys.querySelector(`[data-key="${name}"]`));
+    if (focused && this.keys.contains(focused)) focused.focus();
   }
 
   // A client y of the page as the game measures it: the CSS pixels below

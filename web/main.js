@@ -11,7 +11,7 @@ import { Layout } from './layout.js';
 import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
 import { keepForOffline, onNewBuild, takeWaitingBuild } from './offline.js';
 import { Speaker } from './speaker.js';
-import { applyWords, pageLanguage } from './words.js';
+import { applyWords, newsText, pageLanguage } from './words.js';
 
 async function main() {
   // Opened as a file, the page cannot fetch the game; index.html says so.
@@ -20,6 +20,7 @@ async function main() {
   const canvas = document.getElementById('screen');
   const closed = document.getElementById('closed');
   const keys = document.getElementById('keys');
+  const gameState = document.getElementById('game-state');
   const language = pageLanguage(navigator.languages || [navigator.language]);
 
   let touch = window.matchMedia('(pointer: coarse)').matches;
@@ -31,6 +32,9 @@ async function main() {
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
   const gamepads = new Gamepads(window, input);
+  // A long press on the picture or a key is play, not a call for the
+  // browser's menu.
+  for (const element of [canvas, keys]) element.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // The module and the atlas, once loaded and started once.
   let files = null;
@@ -53,24 +57,30 @@ async function main() {
     layout.fit();
     showKeys();
   };
+  const onNews = (kind, figures) => {
+    gameState.textContent = newsText(language, kind, figures);
+  };
   const startRun = (loaded) => {
     open = true;
     closed.hidden = true;
     showKeys();
-    return new GameRun({ ...loaded, canvas, input, gamepads, speaker, alarm, onEnd: closeShop }).start();
+    return new GameRun({
+      ...loaded, canvas, input, gamepads, speaker, alarm, onClosed: closeShop, onEnd: openShop, onNews,
+    }).start();
   };
+  // The game has ended, on the closed shop: the next run starts afresh.
   const openShop = () => {
-    if (open || !files) return;
     startRun(files).catch((error) => console.error(error));
   };
-  // The game has said goodbye and ended. A page cannot close its own tab,
-  // so it shows the shop closed, and opening it again starts a new run.
+  // The game has said goodbye. A page cannot close its own tab, so the
+  // game has it show the shop closed, until the player opens it again.
   const closeShop = () => {
     open = false;
     showKeys();
     const screen = canvas.getContext('2d');
     screen.fillStyle = '#000';
     screen.fillRect(0, 0, canvas.width, canvas.height);
+    gameState.textContent = '';
     closed.hidden = false;
   };
 
@@ -100,16 +110,14 @@ async function main() {
     if (notice.retryable()) load(true);
   };
 
+  // With no game to ask, Space and a click try the load again.
   input.onIdleRelease = (name) => {
-    if (name !== 'space') return;
-    if (files) openShop();
-    else retry();
+    if (name === 'space' && !files) retry();
   };
   // A pad's Start opens the shop again just as Space does.
   gamepads.onIdleStart = () => input.onIdleRelease('space');
   window.addEventListener('click', () => {
     if (!files) retry();
-    else if (!closed.hidden) openShop();
   });
 
   await load(false);

@@ -22,6 +22,14 @@ export const words = {
     noWasm: 'This browser cannot run WebAssembly.',
     retryLine: 'Press Space or click to try again.',
     retryTouch: 'Tap to try again.',
+    picture: "The game's picture",
+    newsTitle: 'The title. Best takings: {figure} yen. Space opens the shop.',
+    newsOpen: 'The shop is open for {figure} seconds.',
+    newsPaid: '{count} handed back for {figure} yen. Takings: {takings} yen.',
+    newsBurst: 'Burst! {count} handed back for {figure} yen. Takings: {takings} yen.',
+    newsTimeLeft: '{figure} seconds left.',
+    newsClosing: 'Closing time. Takings: {takings} yen.',
+    newsClosingBest: 'Closing time. Takings: {takings} yen, a new best!',
   },
   ja: {
     closedSign: '閉店',
@@ -42,6 +50,14 @@ export const words = {
     noWasm: 'このブラウザーでは WebAssembly を実行できません。',
     retryLine: '[Space]キーかクリックでもう一度',
     retryTouch: 'タップでもう一度',
+    picture: 'ゲームの画面',
+    newsTitle: 'タイトル画面。最高売上 {figure} 円。[Space]キーで開店',
+    newsOpen: '開店しました。営業は {figure} 秒です。',
+    newsPaid: '{count} 台お渡し、代金 {figure} 円。売上 {takings} 円。',
+    newsBurst: 'パンク！{count} 台お渡し、代金 {figure} 円。売上 {takings} 円。',
+    newsTimeLeft: '残り {figure} 秒。',
+    newsClosing: '終業時間。売上 {takings} 円。',
+    newsClosingBest: '終業時間。売上 {takings} 円、最高売上を更新しました！',
   },
 };
 
@@ -51,10 +67,16 @@ export function pageLanguage(languages) {
   return first.toLowerCase().split('-')[0] === 'ja' ? 'ja' : 'en';
 }
 
-// Puts the words of a language into every [data-word] element and sets the
-// document's language to match. A line that names a key or a click has a
-// word of its own for touch screens (reopenLine, reopenTouch); a {name}
-// in a word takes the element's data-name.
+// A word with each {name} in it replaced by values[name].
+function filled(word, values) {
+  return word.replace(/\{(\w+)\}/g, (_, key) => String(values[key] ?? ''));
+}
+
+// Puts the words of a language into every [data-word] element, and into the
+// accessible name of every [data-label] one, and sets the document's
+// language to match. A line that names a key or a click has a word of its
+// own for touch screens (reopenLine, reopenTouch); a {name} in a word takes
+// the element's data-name.
 export function applyWords(document, language, touch) {
   const table = words[language];
   document.documentElement.lang = language;
@@ -62,6 +84,20 @@ export function applyWords(document, language, touch) {
     let name = element.dataset.word;
     const touchName = name.replace(/Line$/, 'Touch');
     if (touch && touchName !== name && touchName in table) name = touchName;
-    element.textContent = table[name].replace(/\{(\w+)\}/g, (_, key) => element.dataset[key] ?? '');
+    element.textContent = filled(table[name], element.dataset);
   }
+  for (const element of document.querySelectorAll('[data-label]')) {
+    element.setAttribute('aria-label', table[element.dataset.label]);
+  }
+}
+
+// The words of the game's news, by the number of its kind (as
+// src/shift/shift_news.h numbers them).
+const newsWords = [undefined, 'newsTitle', 'newsOpen', 'newsPaid', 'newsBurst', 'newsTimeLeft', 'newsClosing',
+  'newsClosingBest'];
+
+// The game's news in the page's language: a kind, and its figures.
+export function newsText(language, kind, figures) {
+  const name = newsWords[kind];
+  return name ? filled(words[language][name], figures) : '';
 }

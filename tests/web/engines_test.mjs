@@ -129,7 +129,7 @@ const cases = {
       need(await closedShown(page), 'the shop never closed');
       check(Date.now() - released > 2000, `the shop closed ${Date.now() - released} ms after Esc`);
       check(allBlack(await readScreen(page)), 'the picture was not cleared when the shop closed');
-      const shown = await page.evaluate(() => [...document.querySelectorAll('#closed p')].map((p) => p.textContent));
+      const shown = await page.evaluate(() => [...document.querySelectorAll('#closed > *')].map((p) => p.textContent));
       check(shown.join('|') === [words.en.closedSign, words.en.closedLine, words.en.reopenLine].join('|'),
         `the closed shop says ${shown}`);
       if (reopen === 'Space') await page.keyboard.press('Space');

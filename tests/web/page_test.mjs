@@ -98,6 +98,34 @@ function listenToTones() {
   };
 }
 
+// What the game's words beside the picture say, in English: a word of the
+// page's news with its figures.
+function newsSaid(word, figures) {
+  return words.en[word].replace(/\{(\w+)\}/g, (_, name) => String(figures[name]));
+}
+
+// Keeps every text the live region beside the picture takes, from now on
+// and the one it holds, in window.news.
+async function listenToNews(page) {
+  await page.evaluate(() => {
+    const region = document.getElementById('game-state');
+    window.news = region.textContent ? [region.textContent] : [];
+    new MutationObserver(() => {
+      if (region.textContent) window.news.push(region.textContent);
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// Waits until the live region has said `text`; all it said.
+async function waitForNews(page, text, what, timeoutMs = 5000) {
+  let heard;
+  for (const until = Date.now() + timeoutMs; Date.now() < until; await page.waitForTimeout(25)) {
+    heard = await page.evaluate(() => window.news);
+    if (heard.includes(text)) return heard;
+  }
+  need(false, `the words beside the picture never said ${what} ("${text}"): ${JSON.stringify(heard)}`);
+}
+
 // The game's controls as a player with a keyboard and a mouse uses them:
 // the pointer at a row of the picture, and keys by playwright's names.
 function keyboardControls(page, player) {
@@ -316,6 +344,7 @@ const cases = {
       { what: 'a phone held upright', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, side: 'under', k: 4 },
       { what: 'a phone held sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, side: 'beside', k: 2 },
       { what: 'a small phone upright', viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, side: 'under', k: 2 },
+      { what: 'a small phone sideways', viewport: { width: 568, height: 320 }, deviceScaleFactor: 2, side: 'beside', k: 1 },
       { what: 'a tablet held sideways', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, side: 'beside', k: 3 },
     ];
     const placed = async (page, { what, side, k, ...contextOptions }) => {
@@ -335,9 +364,16 @@ const cases = {
       const x = keys.find((b) => b.name === 'x');
       const escape = keys.find((b) => b.name === 'escape');
       if (!check(keys.length === 4 && x && escape && area(x) > 0, `${what}: the keys are ${JSON.stringify(keys)}`)) return;
+      // The page's order, which Tab and a screen reader follow, is the
+      // order the keys read on screen: row by row, left to right.
+      const reading = [...keys].sort((a, b) => (Math.abs(a.top - b.top) > 1 ? a.top - b.top : a.left - b.left));
+      check(reading.map((b) => b.name).join() === keys.map((b) => b.name).join(),
+        `${what}: the keys read ${reading.map((b) => b.name)} on screen, ${keys.map((b) => b.name)} in the page`);
       for (const key of keys) {
         const where = `${what}: the key ${key.name} at ${JSON.stringify(key)}, the picture at ${JSON.stringify(picture)}`;
         check(key.left >= 0 && key.top >= 0 && key.right <= width && key.bottom <= height, `${where} is off the screen`);
+        // A fingertip's size.
+        check(key.right - key.left >= 48 && key.bottom - key.top >= 48, `${where} is smaller than 48 x 48`);
         check(side === 'under' ? key.top >= picture.bottom : key.left >= picture.right, `${where} is not ${side} the picture`);
         if (key === x) continue;
         check(area(x) > area(key), `${what}: ${key.name} is as large as X`);
@@ -532,31 +568,51 @@ const cases = {
         events: ['blur', 'focus', 'keyup'], acts: false },
       { name: 'Space pressed elsewhere, repeating here', start: 'title', key: ' ', code: 'Space',
         events: ['blur', 'focus', 'repeat', 'repeat', 'keyup'], acts: false },
+      // The closed shop opens again by the same rule.
+      { name: 'Space held on the closed shop while away and let go here', start: 'closed', key: ' ', code: 'Space',
+        events: ['keydown', 'blur', 'focus', 'keyup'], acts: true },
+      { name: 'Space let go while away from the closed shop', start: 'closed', key: ' ', code: 'Space',
+        events: ['keydown', 'blur'], acts: false },
+      { name: 'Space pressed elsewhere and let go on the closed shop', start: 'closed', key: ' ', code: 'Space',
+        events: ['blur', 'focus', 'keyup'], acts: false },
     ];
     const all = await titles();
+    const closedShows = () => page.isVisible('#closed');
     for (const c of held) {
       let title;
       if (c.start === 'shift') {
         await page.keyboard.press('Space');
         await player.waitForScreen(playField, `the play field before "${c.name}"`);
+      } else if (c.start === 'closed') {
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#closed:not([hidden])', { timeout: 6000 });
       } else {
         title = all[await freshTitle(player)];
       }
       const before = await readScreen(page);
       await player.send(c.key, c.code, c.events);
-      const acted = c.start === 'shift' ? (s) => all.some((t) => sameImage(s, t)) : playField;
+      const acted = {
+        shift: (s) => all.some((t) => sameImage(s, t)),
+        title: playField,
+        closed: (s) => all.some((t) => sameImage(s, t)),
+      }[c.start];
       if (c.acts) {
         await player.waitForScreen(acted, `what the key does after "${c.name}"`, 3000);
       } else {
-        // The screen goes on as it was: the shift's clock runs on, the title stays.
-        const goesOn = c.start === 'shift'
-          ? (s) => playField(s) && !sameRegion(s, before, region.time) : (s) => sameImage(s, title);
+        // The screen goes on as it was: the shift's clock runs on, the title
+        // or the closed shop stays.
+        const goesOn = {
+          shift: (s) => playField(s) && !sameRegion(s, before, region.time),
+          title: (s) => sameImage(s, title),
+          closed: allBlack,
+        }[c.start];
         await player.waitForScreen(goesOn, `the screen going on after "${c.name}"`, 3000);
         await player.frames(3);
-        check(!acted(await readScreen(page)), `"${c.name}" acted`);
+        check(!acted(await readScreen(page)) && (c.start !== 'closed' || await closedShows()), `"${c.name}" acted`);
       }
       // Back to the title for the next case.
       if (playField(await readScreen(page))) await page.keyboard.press('Escape');
+      if (await closedShows()) await page.keyboard.press('Space');
       await freshTitle(player);
     }
 
@@ -678,6 +734,45 @@ const cases = {
   },
 };
 
+// The touch keys on a phone as assistive technology and a keyboard use
+// them, and as a finger does: a click that no touch came before (a screen
+// reader's, a switch control's) presses and lets go of its key, and so
+// does Enter on the focused key; a tap's own click counts for nothing
+// more, so a tap on Esc leaves a shift and does not go on to quit. A long
+// press brings up no menu.
+cases.touch_clicks = async (browser, { url }) => {
+  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const { page, player, title } = await openGame(browser, url, phone);
+  const all = await titles();
+  const key = (name) => `.key[data-key="${name}"]`;
+  await page.$eval(key('space'), (b) => b.click());
+  await player.waitForScreen(playField, 'the play field after a click on Space');
+
+  const devtools = await page.context().newCDPSession(page);
+  const escape = await touchKeyCentre(page, 'escape');
+  await devtools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...escape, id: 1 }] });
+  await devtools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after a tap on Esc');
+  await player.frames(10);
+  check(sameImage(await readScreen(page), all[title]) && (await page.isHidden('#closed')),
+    'a tap on Esc left the shift and went on to quit');
+
+  await page.$eval(key('space'), (b) => b.click());
+  await player.waitForScreen(playField, 'the play field after a second click on Space');
+  await page.focus(key('escape'));
+  await page.keyboard.press('Enter');
+  await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after Enter on the focused Esc');
+
+  // The browser's menu comes only where the page lets the contextmenu
+  // event through.
+  const menus = await page.evaluate(() => ['#screen', '.key[data-key="x"]'].map((selector) => {
+    const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    return { selector, shown: document.querySelector(selector).dispatchEvent(event) };
+  }));
+  for (const { selector, shown } of menus) check(!shown, `a long press on ${selector} brings up the browser's menu`);
+  return page;
+};
+
 // A whole shift at real speed: a customer served with one stroke and Z,
 // the banner after 900 frames, the title with the new high score; then
 // the farewell, the closed shop, and a new run with high score 0. Played
@@ -691,6 +786,7 @@ for (const { name, contextOptions, controlsFor, picture } of [
 ]) {
   cases[name] = async (browser, { url }) => {
     const { page, player, title } = await openGame(browser, url, contextOptions, listenToTones);
+    await listenToNews(page);
     const controls = await controlsFor(page, player);
     await controls.pointTo(handleBottom);
     await controls.press('Space');
@@ -711,8 +807,12 @@ for (const { name, contextOptions, controlsFor, picture } of [
     await controls.up('x');
 
     const before = await readScreen(page);
+    const sale = await drawScene('sale', title, kind, handleBottom - handleTop);
+    const pay = Number(sale.output.trim());
     await controls.press('z');
     await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    const paid = newsSaid('newsPaid', { count: 1, figure: pay, takings: pay });
+    await waitForNews(page, paid, 'the pay of the hand-back');
     // The hand-back's beep: the desktop's tone, 880 Hz for 100 ms.
     const tones = await page.evaluate(() => window.tones);
     check(tones.length === 1 && tones[0].hz === 880 && Math.abs(tones[0].to - tones[0].from - 0.1) < 1e-6,
@@ -720,10 +820,18 @@ for (const { name, contextOptions, controlsFor, picture } of [
     await player.waitForScreen((s) => anyPixel(s, region.banner, colour.bannerYellow), 'the closing banner', 70000, 200);
     check(Date.now() - opened > 899 * 66, `the shift took ${Date.now() - opened} ms`);
 
-    const sale = await drawScene('sale', title, kind, handleBottom - handleTop);
     await controls.press('Space');
     await player.waitForScreen((s) => sameImage(s, sale.frames.get('sale')),
       `the title with a high score of ${sale.output.trim()}`);
+    // Everything the shift's words said, each once.
+    const said = [
+      newsSaid('newsTitle', { figure: 0 }), newsSaid('newsOpen', { figure: 60 }), paid,
+      ...[50, 40, 30, 20, 10].map((figure) => newsSaid('newsTimeLeft', { figure })),
+      newsSaid('newsClosingBest', { takings: pay }), newsSaid('newsTitle', { figure: pay }),
+    ];
+    const heard = await waitForNews(page, said.at(-1), 'the title with the new best');
+    check(JSON.stringify([...heard].sort()) === JSON.stringify([...said].sort()),
+      `the shift's words were ${JSON.stringify(heard)}, not ${JSON.stringify(said)}`);
 
     const touch = Boolean(contextOptions.hasTouch);
     check((await page.isVisible('#keys')) === touch, `the touch keys ${touch ? 'do not show' : 'show'} on the title`);
@@ -750,8 +858,9 @@ for (const { locale, language, reopen } of [
     for (const [name, text] of Object.entries(own)) {
       check(japanese.test(text) === (language === 'ja'), `the ${language} word ${name} is "${text}"`);
     }
-    const labels = await page.$$eval('#keys .key span', (all) => all.map((s) => s.textContent));
-    check(labels.join() === [own.grip, own.handBack, own.open, own.close].join(), `the key labels are ${labels}`);
+    const labels = await page.$$eval('#keys .key', (all) => Object.fromEntries(all.map((k) => [k.dataset.key, k.querySelector('span').textContent])));
+    check([labels.x, labels.z, labels.space, labels.escape].join() === [own.grip, own.handBack, own.open, own.close].join(),
+      `the key labels are ${JSON.stringify(labels)}`);
 
     const released = Date.now();
     await page.keyboard.press('Escape');
@@ -761,7 +870,7 @@ for (const { locale, language, reopen } of [
     await page.waitForSelector('#closed:not([hidden])', { timeout: 6000 });
     check(Date.now() - released > 2000, `the shop closed ${Date.now() - released} ms after Esc`);
     check(allBlack(await readScreen(page)), 'the picture was not cleared when the shop closed');
-    const shown = await page.$$eval('#closed p', (all) => all.map((p) => p.textContent));
+    const shown = await page.$$eval('#closed > *', (all) => all.map((p) => p.textContent));
     check(shown.join('|') === [own.closedSign, own.closedLine, own.reopenLine].join('|'), `the closed shop says ${shown}`);
 
     if (reopen === 'Space') await page.keyboard.press('Space');

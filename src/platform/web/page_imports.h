@@ -12,7 +12,8 @@ namespace pompel::page {
 // page queues every focus change and every key-down, auto-repeat and key-up
 // of the game's keys as the browser reports them, and judges none of them:
 // which releases count is keyboard.h's to decide. It drops only the keys
-// the game does not use, and queues nothing while no game runs.
+// the game does not use, and queues nothing while no game runs. Clicks
+// are queued too: the closed shop opens again on one.
 enum class EventKind : std::int32_t {
     none = 0,          // the queue is empty
     key_down = 1,      // a game key went down, or repeated while held down
@@ -22,6 +23,7 @@ enum class EventKind : std::int32_t {
     pad_down = 5,      // a gamepad's button was seen pressed, in an animation frame's snapshot
     pad_up = 6,        // and then let go
     pad_gone = 7,      // a gamepad was disconnected
+    click = 8,         // a click or a tap anywhere on the page
 };
 
 // One event taken off the queue, as four 32-bit words.
@@ -90,6 +92,17 @@ __attribute__((import_module("env"), import_name("pompel_beep"))) void pompel_be
 
 // A 32-bit seed from the page's clock.
 __attribute__((import_module("env"), import_name("pompel_seed"))) std::uint32_t pompel_seed();
+
+// Tells the player, in words beside the picture, a piece of the game's
+// news: its kind and its figures, as the page's words put them.
+__attribute__((import_module("env"), import_name("pompel_tell"))) void pompel_tell(std::int32_t kind,
+                                                                            std::int32_t count,
+                                                                            std::int32_t figure,
+                                                                            std::int32_t takings);
+
+// Shows the shop closed: the picture cleared, and the sign that says how
+// to open it again.
+__attribute__((import_module("env"), import_name("pompel_close_shop"))) void pompel_close_shop();
 
 // Sets the page's title to the UTF-8 text.
 __attribute__((import_module("env"), import_name("pompel_set_title"))) void pompel_set_title(const char* utf8,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/beep_tone.h"
+#include "platform/key_codes.h"
 #include "platform/pad_map.h"
 #include "platform/pointer_rows.h"
 #include "platform/web/canvas_pixels.h"
@@ -43,6 +44,7 @@ std::optional<KeyEvent> key_event(const page::Event& event) {
         }
         case page::EventKind::pad_gone: return KeyEvent::source_gone(pad_source(event.pad));
         case page::EventKind::focus_gained:
+        case page::EventKind::click:
         case page::EventKind::none: break;
     }
     // A browser does not say which keys are held when the focus comes back.
@@ -94,21 +96,36 @@ float WebPlatform::next_random() {
 }
 
 void WebPlatform::close_window() {
-    if (sink_) sink_->close_requested();
-    terminate();
+    // A page cannot close its own tab. It shows the shop closed instead,
+    // until a Space let go there (as the keyboard counts releases) or a
+    // click opens it again: this process then ends, and the page starts
+    // the next run as a fresh one.
+    page::pompel_close_shop();
+    closed_ = true;
+    run();
 }
 
 void WebPlatform::terminate() {
-    // The page takes the end of the process as the shop closing for good.
+    // The page takes the end of the process as the closed shop opened
+    // again, and starts the next run afresh.
     std::_Exit(0);
 }
 
 void WebPlatform::handle(const page::Event& event) {
     if (event.kind == page::EventKind::none) return;
+    if (event.kind == page::EventKind::click) {
+        if (closed_) terminate();
+        return;
+    }
     const std::optional<KeyEvent> key = key_event(event);
     if (!key) return;
-    if (const std::optional<std::int32_t> released = keyboard_.take(*key); released && sink_)
+    const std::optional<std::int32_t> released = keyboard_.take(*key);
+    if (!released) return;
+    if (closed_) {
+        if (*released == key_space) terminate();
+    } else if (sink_) {
         sink_->key_released(*released);
+    }
 }
 
 bool WebPlatform::deliver_queued() {

@@ -62,6 +62,7 @@ private:
     std::vector<std::uint32_t> rgba_;  // the image as the canvas takes it, a word a pixel
     InkMap converted_ink_;             // the ink map of the image rgba_ holds
     std::mt19937 random_;
+    bool closed_ = false;  // the window has closed: the page shows the shop closed
 };
 
 }  // namespace pompel
