@@ -353,9 +353,10 @@ const cases = {
     check((await run.onScreen('the kept build')) === 'first', 'the page left its build before the new one was fetched');
     const whole = await run.update('the update to the whole build');
     need(whole.waiting, `the whole new build is not waiting: ${JSON.stringify(whole)}`);
-    // The old page still gets the old files.
+    // The old page still gets the old files: the script without the new
+    // build's mark (the page's words say "seconds" too).
     const served = await step('the old page fetching pompel.js', page.evaluate(() => fetch('pompel.js').then((r) => r.text())));
-    check(!served.includes('second'), 'the old page was given a new file');
+    check(!served.includes('scripts.push("second")'), 'the old page was given a new file');
 
     const other = await step('opening a second page', page.context().newPage());
     await step('loading the second page', other.goto(server.url));
