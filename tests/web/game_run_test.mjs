@@ -7,25 +7,10 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { importFromSources } from './page_scripts.mjs';
 
 const [sources, noRoomWasm] = process.argv.slice(2);
-
-// The page's scripts are modules by the page's say-so; outside a module
-// package node would read them as CommonJS, so they are copied into one.
-async function importFromSources(file, ...alongside) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pompel-game-run-'));
-  try {
-    fs.writeFileSync(path.join(dir, 'package.json'), '{ "type": "module" }\n');
-    for (const name of [file, ...alongside]) fs.copyFileSync(path.join(sources, name), path.join(dir, name));
-    return await import(pathToFileURL(path.join(dir, file)));
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
-const { GameRun } = await importFromSources('game.js', 'wasi.js');
+const { GameRun } = await importFromSources(sources, 'game.js', 'wasi.js');
 
 const module = await WebAssembly.compile(fs.readFileSync(noRoomWasm));
 const atlas = new Uint8Array(4096).fill(0xa5).buffer;
