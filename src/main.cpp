@@ -84,8 +84,12 @@ int main(int argc, char** argv) {
         form.load();
         platform.run();
     } catch (const pompel::StartupError& e) {
+        using Kind = pompel::StartupError::Kind;
         const std::string line =
-            e.sdl_error.empty()
+            e.kind == Kind::no_surface
+                ? pompel::format_message(gettext("the window has nothing to draw on through SDL's %s video driver"),
+                                         e.video_driver.c_str())
+            : e.sdl_error.empty()
                 ? gettext("no window could be opened: no display to open it on (is DISPLAY set?)")
                 : pompel::format_message(gettext("no window could be opened: %s"), e.sdl_error.c_str());
         std::cerr << "pompel: " << line << '\n';

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/changed_rows.h"
@@ -15,10 +16,20 @@
 
 namespace pompel {
 
+namespace {
+
+// The video drivers that give a window surface of their own. Everywhere
+// else (Wayland above all) SDL makes one through GL, the only way there.
+constexpr const char* drivers_with_own_surface[] = {"x11", "offscreen", "dummy"};
+
+bool has_own_surface(const char* driver) {
+    return driver && std::any_of(std::begin(drivers_with_own_surface), std::end(drivers_with_own_surface),
+                                 [&](const char* d) { return SDL_strcmp(d, driver) == 0; });
+}
+
+}  // namespace
+
 DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
-    // Present through plain shared memory: the GL path would load a whole
-    // graphics stack to copy one small image.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     bool video = false;
@@ -29,7 +40,7 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
         const QuietStderr quiet;
         video = start_sdl_subsystems(SDL_INIT_VIDEO);
     }
-    if (!video) throw StartupError{SDL_GetError()};
+    if (!video) throw StartupError{SDL_GetError(), StartupError::Kind::no_window, {}};
     // With no display SDL falls back to drawing off screen, and the game would
     // run where nobody can see or stop it. Take that only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -38,12 +49,25 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
         stop_sdl_subsystems(SDL_INIT_VIDEO);
         throw StartupError{};
     }
+    // Present through the driver's own surface where it has one, X11's
+    // plain shared memory: the GL path would load a whole graphics stack to
+    // copy one small image. SDL reads this when it makes the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, has_own_surface(driver) ? "0" : "1");
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
                                Surface::height * scale_, SDL_WINDOW_HIDDEN);
     if (!window_) {
         const std::string why = SDL_GetError();
         stop_sdl_subsystems(SDL_INIT_VIDEO);
-        throw StartupError{why};
+        throw StartupError{why, StartupError::Kind::no_window, {}};
+    }
+    // A window the game cannot draw on would stay blank without a word.
+    // Asked once, here: later a surface may be missing for a moment while
+    // the window changes, and the next frame draws again.
+    if (!SDL_GetWindowSurface(window_)) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        stop_sdl_subsystems(SDL_INIT_VIDEO);
+        throw StartupError{why, StartupError::Kind::no_surface, driver ? driver : ""};
     }
     // Keys arrive as plain key events, never through an input method.
     SDL_StopTextInput();

@@ -55,7 +55,13 @@ private:
 // Why no window could be opened. The process entry says it in the player's
 // language.
 struct StartupError {
+    enum class Kind : std::uint8_t {
+        no_window,   // no display, or SDL could open no window on it
+        no_surface,  // a window, but nothing to draw on
+    };
     std::string sdl_error;  // SDL's own words; empty when there is no display to open a window on
+    Kind kind = Kind::no_window;
+    std::string video_driver;  // SDL's, for a window with nothing to draw on
 };
 
 }  // namespace pompel

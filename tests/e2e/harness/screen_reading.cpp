@@ -35,14 +35,35 @@ bool same_region(const testing::Image& a, const testing::Image& b, Box area) {
     return true;
 }
 
-testing::Image top_left(const testing::Image& image, int width, int height) {
-    testing::Image out{std::min(width, image.width), std::min(height, image.height), {}};
+testing::Image region(const testing::Image& image, int left, int top, int width, int height) {
+    left = std::clamp(left, 0, image.width);
+    top = std::clamp(top, 0, image.height);
+    testing::Image out{std::min(width, image.width - left), std::min(height, image.height - top), {}};
     out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     for (int y = 0; y < out.height; ++y) {
-        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(index_of(image, 0, y));
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(index_of(image, left, top + y));
         out.pixels.insert(out.pixels.end(), row, row + out.width);
     }
     return out;
+}
+
+testing::Image top_left(const testing::Image& image, int width, int height) {
+    return region(image, 0, 0, width, height);
+}
+
+std::optional<Point> find_within(const testing::Image& image, const testing::Image& part) {
+    const auto row_at = [](const testing::Image& i, int x, int y) {
+        return i.pixels.begin() + static_cast<std::ptrdiff_t>(index_of(i, x, y));
+    };
+    for (int top = 0; top + part.height <= image.height; ++top) {
+        for (int left = 0; left + part.width <= image.width; ++left) {
+            bool same = true;
+            for (int y = 0; same && y < part.height; ++y)
+                same = std::equal(row_at(part, 0, y), row_at(part, 0, y) + part.width, row_at(image, left, top + y));
+            if (same) return Point{left, top};
+        }
+    }
+    return std::nullopt;
 }
 
 testing::Image upscale(const testing::Image& image, int n) {
