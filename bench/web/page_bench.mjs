@@ -3,11 +3,11 @@
 // are loaded and played in turn, several rounds over, and each figure is
 // printed for both with its ratio: navigation to the first picture on a
 // first visit, the CPU of all of the browser's processes over a shift
-// with the pointer moving, the main thread's script and task time per
-// frame, the frame period. For the game alone: the idle title before the
-// first key and after a shift, the frame period on a phone with and
-// without a tap every 0.5 s, and the bytes of the site. Its figures never
-// fail anything.
+// with the pointer moving and of its renderers alone, the main thread's
+// script and task time per frame, the frame period. For the game alone:
+// the idle title before the first key and after a shift, the frame period
+// on a phone with and without a tap every 0.5 s, and the bytes of the
+// site. Its figures never fail anything.
 //
 //   node page_bench.mjs [--quick] [--rounds N]   (--quick: one round, short)
 //
@@ -52,7 +52,8 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// CPU time of every process descended from this one, the browser's, in ms.
+// CPU time of every process descended from this one, the browser's, in ms,
+// by process id.
 const ticksPerSecond = Number(execSync('getconf CLK_TCK').toString().trim()) || 100;
 function browserCpuMs() {
   const children = new Map();
@@ -81,41 +82,69 @@ function browserCpuMs() {
   walk(process.pid);
   return byProcess;
 }
-// What the browser's processes used over `act`, as % of one core.
+// Whether a process is one of Chromium's renderers, which run the pages.
+// Those its zygote starts write their command line anew, as one string.
+function isRenderer(pid) {
+  try {
+    return /(^|[\s\0])--type=renderer([\s\0]|$)/.test(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'));
+  } catch {
+    return false;  // gone meanwhile
+  }
+}
+// What the browser's processes used over `act`, as % of one core: all of
+// them, and the renderers alone. The injected input costs the browser's
+// own process alike for either page; the renderers are where the pages
+// differ.
 async function browserCpuPercent(act) {
   const before = browserCpuMs();
   const from = Date.now();
   await act();
   const after = browserCpuMs();
+  const elapsed = Date.now() - from;
   let used = 0;
-  for (const [pid, ms] of after) used += ms - (before.get(pid) || 0);
-  return (100 * used) / (Date.now() - from);
+  let rendering = 0;
+  for (const [pid, ms] of after) {
+    const spent = ms - (before.get(pid) || 0);
+    used += spent;
+    if (isRenderer(pid)) rendering += spent;
+  }
+  return { all: (100 * used) / elapsed, renderers: (100 * rendering) / elapsed };
 }
 
-// The pointer moves at 125 Hz all the while, as a real mouse reports; X
-// grips on the way down and Z hands back every two and a half seconds.
+// The pointer moves at 125 Hz all the while, as a real mouse reports, each
+// move sent when the clock says and not after the one before has been
+// taken; X grips on the way down and Z hands back every two and a half
+// seconds. Gives the moves sent a second.
+const movePeriodMs = 8;
 async function play(page, ms) {
   const began = Date.now();
+  const sent = [];
   let gripping = false;
   let handBacks = 0;
-  for (let i = 0; Date.now() - began < ms; ++i) {
-    const t = (Date.now() - began) / 1200;
+  let moves = 0;
+  for (let due = began; due - began < ms; due += movePeriodMs) {
+    const t = (due - began) / 1200;
     const phase = t - Math.floor(t);
     const down = phase < 0.5;
     const along = down ? phase * 2 : 2 - phase * 2;
-    await page.mouse.move(10, 172 + 211 * along);
+    sent.push(page.mouse.move(10, 172 + 211 * along));
+    moves += 1;
     if (down !== gripping) {
-      await (down ? page.keyboard.down('x') : page.keyboard.up('x'));
+      sent.push(down ? page.keyboard.down('x') : page.keyboard.up('x'));
       gripping = down;
     }
-    const due = Math.floor((Date.now() - began) / 2500);
-    if (due > handBacks) {
-      await page.keyboard.press('z');
-      handBacks = due;
+    const handBack = Math.floor((due - began) / 2500);
+    if (handBack > handBacks) {
+      sent.push(page.keyboard.press('z'));
+      handBacks = handBack;
     }
-    await page.waitForTimeout(8);
+    // Those sent are let go of once taken, a few at a time.
+    if (sent.length > 64) await Promise.all(sent.splice(0, 32));
+    await pause(due + movePeriodMs - Date.now());
   }
+  await Promise.all(sent);
   if (gripping) await page.keyboard.up('x');
+  return (1000 * moves) / (Date.now() - began);
 }
 
 // The value that `share` of the values do not exceed (nearest rank).
@@ -123,7 +152,9 @@ const percentile = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.max(0, Math.ceil(share * sorted.length) - 1)];
 };
-const pause = (msToWait) => new Promise((resolve) => setTimeout(resolve, msToWait));
+
+
+const pause = (msToWait) => new Promise((resolve) => setTimeout(resolve, Math.max(0, msToWait)));
 
 // A shift on a phone held upright, played by touch: Space's key opens it,
 // and with `tapping` a finger taps X's key every 0.5 s, down for 100 ms as a
@@ -185,7 +216,7 @@ async function shift(url, isGame) {
     await page.waitForFunction(() => window.presents.length > 0);
     await page.waitForTimeout(500);
     const figures = {};
-    if (isGame) figures.idleBefore = await browserCpuPercent(() => page.waitForTimeout(idleMs));
+    if (isGame) figures.idleBefore = (await browserCpuPercent(() => page.waitForTimeout(idleMs))).all;
     const devtools = await page.context().newCDPSession(page);
     await devtools.send('Performance.enable');
     const metric = async (name) => (await devtools.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
@@ -194,7 +225,13 @@ async function shift(url, isGame) {
     await page.mouse.move(10, 300);
     if (isGame) await page.keyboard.press('Space');
     const first = await page.evaluate(() => window.presents.length);
-    figures.cpu = await browserCpuPercent(() => play(page, shiftMs));
+    let moves = 0;
+    const cpu = await browserCpuPercent(async () => {
+      moves = await play(page, shiftMs);
+    });
+    figures.cpu = cpu.all;
+    figures.rendererCpu = cpu.renderers;
+    figures.moves = moves;
     const presents = (await page.evaluate(() => window.presents)).slice(first);
     figures.frames = presents.length;
     figures.script = ((await metric('ScriptDuration')) - scriptBefore) * 1000 / presents.length;
@@ -209,7 +246,7 @@ async function shift(url, isGame) {
     if (isGame) {
       await page.keyboard.press('Escape');
       await page.waitForTimeout(2000);
-      figures.idleAfter = await browserCpuPercent(() => page.waitForTimeout(idleMs));
+      figures.idleAfter = (await browserCpuPercent(() => page.waitForTimeout(idleMs))).all;
     }
     return figures;
   } finally {
@@ -236,7 +273,8 @@ try {
     for (const who of order) {
       const figures = await shift(who === 'game' ? game.url : floor.url, who === 'game');
       for (const [name, value] of Object.entries(figures)) note(who, name, value);
-      console.error(`round ${round + 1}: ${who} ${figures.cpu.toFixed(2)} % over ${figures.frames} frames`);
+      console.error(`round ${round + 1}: ${who} ${figures.cpu.toFixed(2)} % (renderers ${figures.rendererCpu.toFixed(2)} %) ` +
+        `over ${figures.frames} frames, ${figures.moves.toFixed(0)} moves a second`);
     }
   }
 } finally {
@@ -257,6 +295,8 @@ console.log(`the page and its floor in headless Chromium: medians of ${rounds} r
 console.log(`  ${''.padEnd(44)} ${'game'.padStart(12)} ${'floor'.padStart(12)}  ratio`);
 row('navigation to the first picture, first visit', 'navigation', 'ms', 1);  // the median of each round's visits
 row('all browser processes over a shift', 'cpu', '%', 2);
+row('the renderers alone', 'rendererCpu', '%', 2);
+row('pointer moves sent a second', 'moves', '/s', 0);
 row('main thread per frame: script', 'script', 'ms', 2);
 row('main thread per frame: all tasks', 'task', 'ms', 2);
 row('frame period (present to present), median', 'period', 'ms', 1);
