@@ -738,8 +738,8 @@ const cases = {
 // them, and as a finger does: a click that no touch came before (a screen
 // reader's, a switch control's) presses and lets go of its key, and so
 // does Enter on the focused key; a tap's own click counts for nothing
-// more, so a tap on Esc leaves a shift and does not go on to quit. A long
-// press brings up no menu.
+// more, so a tap on Esc leaves a shift and does not go on to quit. The
+// focused key shows it, and a long press brings up no menu.
 cases.touch_clicks = async (browser, { url }) => {
   const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
   const { page, player, title } = await openGame(browser, url, phone);
@@ -762,6 +762,18 @@ cases.touch_clicks = async (browser, { url }) => {
   await page.focus(key('escape'));
   await page.keyboard.press('Enter');
   await player.waitForScreen((s) => sameImage(s, all[title]), 'the title after Enter on the focused Esc');
+
+  // Tab moves on to the next key in reading order, X, which shows a ring
+  // that stands out from the keys' white borders.
+  await page.keyboard.press('Tab');
+  const ring = await page.evaluate(() => {
+    const focused = document.activeElement;
+    const style = getComputedStyle(focused);
+    return { key: focused.dataset.key, style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+      colour: style.outlineColor, border: style.borderTopColor };
+  });
+  check(ring.key === 'x' && ring.style !== 'none' && ring.width >= 3 && ring.colour !== ring.border,
+    `the focused key's ring: ${JSON.stringify(ring)}`);
 
   // The browser's menu comes only where the page lets the contextmenu
   // event through.
