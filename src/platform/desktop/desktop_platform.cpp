@@ -65,8 +65,23 @@ constexpr KeyName<SDL_Keycode> sdl_key_names[] = {
 // queue. An event queued while the game waits makes SDL send the X server
 // a wake-up message, which comes back as an event of its own; queued too,
 // it would send the next, and the game would wake itself over and over.
+// A joystick's button events are not read, but SDL's controller layer makes
+// the controller's own out of them as they are queued, after this filter:
+// they pass, and the pads drop them once read (desktop_pads.h).
 constexpr Uint32 events_read[] = {
-    SDL_QUIT, SDL_WINDOWEVENT, SDL_KEYDOWN, SDL_KEYUP, SDL_SYSWMEVENT,
+    SDL_QUIT,
+    SDL_WINDOWEVENT,
+    SDL_KEYDOWN,
+    SDL_KEYUP,
+    SDL_SYSWMEVENT,
+    SDL_JOYDEVICEADDED,
+    SDL_JOYDEVICEREMOVED,
+    SDL_JOYBUTTONDOWN,
+    SDL_JOYBUTTONUP,
+    SDL_CONTROLLERDEVICEADDED,
+    SDL_CONTROLLERDEVICEREMOVED,
+    SDL_CONTROLLERBUTTONDOWN,
+    SDL_CONTROLLERBUTTONUP,
 };
 constexpr Uint8 window_events_read[] = {
     SDL_WINDOWEVENT_EXPOSED,      SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_FOCUS_LOST,
@@ -186,6 +201,24 @@ void DesktopPlatform::take(const SDL_Event& event) {
         case SDL_SYSWMEVENT:
             if (const std::optional<KeyEvent> e = x11_keys_.read(event)) key_event(*e);
             break;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const std::optional<KeyEvent> e = pads_.take(event)) {
+                // SDL lets go of every button a pad held just before it
+                // tells that the pad was pulled out: releases nobody made.
+                if (e->kind == KeyEvent::Kind::source_gone) {
+                    std::erase_if(taken_, [&e](const Taken& t) {
+                        return t.kind == Taken::Kind::keyboard && t.key.kind == KeyEvent::Kind::up &&
+                               t.key.source == e->source;
+                    });
+                }
+                key_event(*e);
+            }
+            break;
         default:
             break;
     }
@@ -224,15 +257,14 @@ void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
         // frame reads the keys.
         window_.present(surface_, exposed_);
         exposed_ = false;
+        // The pads' input since the last wait, once a frame in a shift.
+        pads_.update();
         if (timeout_ms <= final_stretch_ms) {
             sleep_until_tick_after(timeout_ms);
             if (!take_batch(nullptr)) return;
         } else {
-            const int ms = timeout_ms >= static_cast<std::uint32_t>(INT_MAX)
-                               ? -1
-                               : static_cast<int>(timeout_ms - final_stretch_ms);
             SDL_Event first;
-            if (!SDL_WaitEventTimeout(&first, ms)) return;
+            if (!wait_for_event(first, timeout_ms == forever ? forever : timeout_ms - final_stretch_ms)) return;
             take_batch(&first);
         }
     }
@@ -245,6 +277,21 @@ void DesktopPlatform::dispatch(std::uint32_t timeout_ms) {
     }
     window_.present(surface_, exposed_);
     exposed_ = false;
+}
+
+bool DesktopPlatform::wait_for_event(SDL_Event& event, std::uint32_t ms) {
+    for (;;) {
+        // A frame's wait is not cut: the pads were read as it began, and a
+        // shift wakes no more often with a pad than without.
+        const bool cut = pads_.reading() && ms > 2 * pad_update_ms;
+        const std::uint32_t slice = cut ? pad_update_ms : ms;
+        const int sdl_ms = slice >= static_cast<std::uint32_t>(INT_MAX) ? -1 : static_cast<int>(slice);
+        if (SDL_WaitEventTimeout(&event, sdl_ms)) return true;
+        if (!cut) return false;
+        if (ms != forever) ms -= slice;
+        pads_.update();
+        if (SDL_PollEvent(&event)) return true;
+    }
 }
 
 void DesktopPlatform::run() {

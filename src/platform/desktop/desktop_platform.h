@@ -1,14 +1,16 @@
 #pragma once
 // The seam on the Linux desktop: an SDL2 window, its events, the keyboard,
-// the pointer, the clock and a beep.
+// the gamepads, the pointer, the clock and a beep.
 
 #include <cstdint>
 #include <deque>
 #include <random>
 
 #include "platform/desktop/beep.h"
+#include "platform/desktop/desktop_pads.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/x11/x11_key_events.h"
+#include "platform/handle_source.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 
@@ -29,7 +31,7 @@ public:
     void show() override;
     std::uint32_t tick() override;
     bool poll_key(PolledKey key) override;
-    double pointer_client_y() override { return window_.pointer_y(); }
+    double pointer_client_y() override { return handle_.row(window_.pointer_y(), pads_.axes()); }
     void dispatch(std::uint32_t timeout_ms) override;
     void beep() override { beeper_.beep(); }
     void randomize() override;
@@ -55,13 +57,19 @@ private:
     // Takes every event SDL has pending, after `first` if given, as one
     // batch; true when there is any to handle.
     bool take_batch(const SDL_Event* first);
+    // Waits up to ms (forever at `forever`) for the next event, reading the
+    // pads every pad_update_ms of a long wait while the game reads them.
+    bool wait_for_event(SDL_Event& event, std::uint32_t ms);
     void take(const SDL_Event& event);
     void handle(const Taken& taken);
 
     Surface surface_;
     DesktopWindow window_;
+    // Started before the beeper, whose thread may start SDL's audio.
+    DesktopPads pads_;
     Beeper beeper_;
     Keyboard keyboard_;
+    HandleSource handle_;
     // On X11 the keyboard is fed from the X server's events, elsewhere from
     // SDL's own.
     X11KeyEvents x11_keys_;
