@@ -9,6 +9,9 @@
 //   pompel-bench-desktop [--rounds N]   the full run (about 3 minutes a round)
 //   pompel-bench-desktop --quick        a few seconds, to see that it still works
 //   pompel-bench-desktop --beeps        the beep's figures only, 20 beeps
+//   pompel-bench-desktop --pad [--rounds N]  the game without a gamepad and
+//                                       with one (SDL's virtual joystick, at
+//                                       rest): the idle title and a shift
 //
 // Start-up is measured on the game binary itself. The shift is played on
 // this program's own copy of the game, the desktop platform wrapped to time
@@ -18,6 +21,7 @@
 // as a player would. The beep uses SDL's audio driver as the environment
 // chooses it, SDL's dummy driver where it does not.
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -65,9 +69,23 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The child's part: the game itself, on the recording platform.
-int play_the_game(int report_fd) {
+// A gamepad plugged in, at rest: SDL's virtual joystick, of the game
+// controller kind. The platform has started SDL's joystick subsystem.
+void plug_in_a_pad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "bench pad";
+    if (SDL_JoystickAttachVirtualEx(&desc) < 0) throw std::runtime_error(SDL_GetError());
+}
+
+// The child's part: the game itself, on the recording platform, with a
+// pad or without.
+int play_the_game(int report_fd, bool pad) {
     DesktopPlatform desktop(testing::shared_glyphs(), 1);
+    if (pad) plug_in_a_pad();
     RecordingPlatform platform(desktop, report_fd);
     Form form(platform, &platform);
     platform.set_event_sink(form);
@@ -248,11 +266,12 @@ struct GameRound {
     int threads_after = 0;
 };
 
-GameRound play_the_game_round(const Settings& settings) {
+GameRound play_the_game_round(const Settings& settings, bool pad = false) {
     Reporting report;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     e2e::SessionSetup setup;
     setup.args = {"--play", std::to_string(report.write_fd)};
+    if (pad) setup.args.push_back("--pad");
     setup.extra_fd = report.write_fd;
     GameSession game(self, setup);
     close(report.write_fd);
@@ -308,21 +327,60 @@ void print_pair(const char* what, const Pair& p, const char* unit, int decimals)
 
 double shortest(const std::vector<double>& v) { return v.empty() ? NAN : *std::min_element(v.begin(), v.end()); }
 
+// The game without a pad and with one, in turn, each round: what a pad
+// costs on the idle title and in a shift.
+void measure_the_pad(const Settings& settings) {
+    Pair idle_cpu, idle_wakeups, shift_cpu, shift_wakeups;
+    for (int round = 0; round < settings.rounds; ++round) {
+        GameRound without;
+        GameRound with;
+        if (round % 2 == 0) {
+            without = play_the_game_round(settings);
+            with = play_the_game_round(settings, true);
+        } else {
+            with = play_the_game_round(settings, true);
+            without = play_the_game_round(settings);
+        }
+        idle_cpu.game.push_back(with.idle_before.cpu_percent);
+        idle_cpu.floor.push_back(without.idle_before.cpu_percent);
+        idle_wakeups.game.push_back(with.idle_before.wakeups_per_s);
+        idle_wakeups.floor.push_back(without.idle_before.wakeups_per_s);
+        shift_cpu.game.push_back(with.shift.cost.cpu_percent);
+        shift_cpu.floor.push_back(without.shift.cost.cpu_percent);
+        shift_wakeups.game.push_back(with.shift.cost.wakeups_per_s);
+        shift_wakeups.floor.push_back(without.shift.cost.wakeups_per_s);
+        std::fprintf(stderr, "round %d: idle title %.1f -> %.1f wake-ups a second, shift %.2f %% -> %.2f %%\n",
+                     round + 1, without.idle_before.wakeups_per_s, with.idle_before.wakeups_per_s,
+                     without.shift.cost.cpu_percent, with.shift.cost.cpu_percent);
+    }
+    std::printf("pompel on Xvfb with a gamepad at rest and without: medians of %d rounds, played in turn\n",
+                settings.rounds);
+    std::printf("  %-38s %14s %14s %7s\n", "", "with a pad", "without", "ratio");
+    print_pair("idle title: CPU (% of one core)", idle_cpu, "%", 3);
+    print_pair("idle title: wake-ups a second", idle_wakeups, "", 2);
+    print_pair("CPU over a shift (% of one core)", shift_cpu, "%", 2);
+    print_pair("wake-ups a second over a shift", shift_wakeups, "", 1);
+}
+
 }  // namespace
 }  // namespace pompel::bench
 
 int main(int argc, char** argv) {
     using namespace pompel::bench;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "--play") return play_the_game(std::stoi(args[1]));
+    if (args.size() >= 2 && args[0] == "--play") return play_the_game(std::stoi(args[1]), args.size() == 3);
 
     Settings settings;
-    if (args.size() == 1 && args[0] == "--quick") {
+    // With a pad: a shorter shift, after an idle title as long.
+    const bool pad = !args.empty() && args[0] == "--pad";
+    const std::vector<std::string> rest(args.begin() + (pad ? 1 : 0), args.end());
+    if (pad) settings.shift_frames = 300;
+    if (rest.size() == 1 && rest[0] == "--quick") {
         settings = {1, 1, milliseconds(1000), milliseconds(1500), 45};
-    } else if (args.size() == 2 && args[0] == "--rounds" && std::atoi(args[1].c_str()) > 0) {
-        settings.rounds = std::atoi(args[1].c_str());
-    } else if (!args.empty() && args != std::vector<std::string>{"--beeps"}) {
-        std::fprintf(stderr, "usage: pompel-bench-desktop [--quick | --rounds N | --beeps]\n");
+    } else if (rest.size() == 2 && rest[0] == "--rounds" && std::atoi(rest[1].c_str()) > 0) {
+        settings.rounds = std::atoi(rest[1].c_str());
+    } else if (!rest.empty() && (pad || rest != std::vector<std::string>{"--beeps"})) {
+        std::fprintf(stderr, "usage: pompel-bench-desktop [--pad] [--quick | --rounds N] | --beeps\n");
         return 2;
     }
     // The beep, here as in the game's sessions, through SDL's dummy driver
@@ -333,6 +391,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (pad) {
+            measure_the_pad(settings);
+            return 0;
+        }
         Pair cpu, wakeups, server, startup, period, tick_period, memory;
         std::vector<double> idle_before, idle_after, idle_wakeups_before, idle_wakeups_after, shortest_tick;
         std::vector<double> threads_before, threads_after;
