@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
     } catch (const pompel::StartupError& e) {
         using Kind = pompel::StartupError::Kind;
         const std::string line =
-            e.kind == Kind::no_surface
+            e.kind == Kind::screen_depth
+                ? pompel::format_message(gettext("the screen's depth of %d bits per pixel is not supported; the "
+                                                 "game needs at least 15"),
+                                         e.screen_depth)
+            : e.kind == Kind::no_surface
                 ? pompel::format_message(gettext("the window has nothing to draw on through SDL's %s video driver"),
                                          e.video_driver.c_str())
             : e.sdl_error.empty()

@@ -55,6 +55,14 @@ TEST(StartupErrors, NoDisplayGivesOneLineWithTheReason) {
     }
 }
 
+// A screen of 8 bits would show every pixel of the picture as its
+// palette's first colour.
+TEST(StartupErrors, AScreenOfTooFewColoursGivesOneLine) {
+    const XvfbServer xvfb("800x600x8");
+    const Outcome outcome = run_once({}, {{"DISPLAY", xvfb.display_name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    expect_one_line_and_status_1(outcome, "depth of 8 bits per pixel is not supported");
+}
+
 TEST(StartupErrors, NoFittingFontNamesTheFontAndItsPackage) {
     const TempDir config;
     const std::string empty = config.write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>\n");

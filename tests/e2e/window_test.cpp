@@ -46,6 +46,37 @@ TEST_F(TitleWindow, HasTheCaptionAFixedSizeAndItsIcon) {
     EXPECT_EQ(icon.size(), 2u + 32 * 32);
 }
 
+// A window larger than the screen, along either way, starts at the
+// screen's edge there, so that its top can still be reached; along a way
+// it fits, it stays centred.
+TEST_F(TitleWindow, LargerThanTheScreenStartsAtItsTopLeft) {
+    struct Case {
+        const char* what;
+        std::string screen;
+        int scale;
+        int x, y;  // where the client area's top-left should be
+    };
+    const Case cases[] = {
+        {"a 200 x 300 screen", "200x300x24", 1, 0, 0},
+        {"scale 4 on a 640 x 480 screen", "640x480x24", 4, 0, 0},
+        {"a screen wide enough but too low", "1024x400x24", 1, (1024 - 256) / 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionSetup setup;
+        setup.screen = c.screen;
+        setup.scale = c.scale;
+        setup.args = {"--scale", std::to_string(c.scale)};
+        launch(setup);
+        const Placement client = game().placement();
+        EXPECT_EQ(client.x, c.x);
+        EXPECT_EQ(client.y, c.y);
+        EXPECT_EQ(client.width, 256 * c.scale);
+        EXPECT_EQ(client.height, 424 * c.scale);
+        TearDown();
+    }
+}
+
 TEST_F(TitleWindow, ShowsTheTitleTheGameDraws) {
     launch();
     // One of the two bicycles, exactly, pixel for pixel.

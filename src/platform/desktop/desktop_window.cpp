@@ -10,6 +10,7 @@
 #include "platform/pointer_rows.h"
 #include "platform/desktop/quiet_stderr.h"
 #include "platform/desktop/sdl_subsystems.h"
+#include "platform/desktop/window_placement.h"
 #include "image/window_icon.h"
 #include "platform/desktop/x11/x11_pointer.h"
 #include "platform/desktop/x11/x11_window_hints.h"
@@ -21,6 +22,10 @@ namespace {
 // The video drivers that give a window surface of their own. Everywhere
 // else (Wayland above all) SDL makes one through GL, the only way there.
 constexpr const char* drivers_with_own_surface[] = {"x11", "offscreen", "dummy"};
+
+// The fewest bits a pixel of the screen may have: 15 and 16 bits show the
+// palette's colours near enough.
+constexpr int min_bits_per_pixel = 15;
 
 bool has_own_surface(const char* driver) {
     return driver && std::any_of(std::begin(drivers_with_own_surface), std::end(drivers_with_own_surface),
@@ -40,7 +45,7 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
         const QuietStderr quiet;
         video = start_sdl_subsystems(SDL_INIT_VIDEO);
     }
-    if (!video) throw StartupError{SDL_GetError(), StartupError::Kind::no_window, {}};
+    if (!video) throw StartupError(SDL_GetError());
     // With no display SDL falls back to drawing off screen, and the game would
     // run where nobody can see or stop it. Take that only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -58,17 +63,28 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
     if (!window_) {
         const std::string why = SDL_GetError();
         stop_sdl_subsystems(SDL_INIT_VIDEO);
-        throw StartupError{why, StartupError::Kind::no_window, {}};
+        throw StartupError(why);
     }
-    // A window the game cannot draw on would stay blank without a word.
-    // Asked once, here: later a surface may be missing for a moment while
-    // the window changes, and the next frame draws again.
-    if (!SDL_GetWindowSurface(window_)) {
-        const std::string why = SDL_GetError();
+    // A window the game cannot draw on would stay blank without a word, and
+    // on a screen of a palette's few colours, for which SDL names no pixel
+    // format, every pixel would come out as the palette's first. Asked
+    // once, here: later a surface may be missing for a moment while the
+    // window changes, and the next frame draws again.
+    const Uint32 format = SDL_GetWindowPixelFormat(window_);
+    const int depth = x11_depth(window_).value_or(static_cast<int>(SDL_BITSPERPIXEL(format)));
+    const bool too_few_colours = depth > 0 && (depth < min_bits_per_pixel || SDL_ISPIXELFORMAT_INDEXED(format));
+    if (too_few_colours || !SDL_GetWindowSurface(window_)) {
+        StartupError error(SDL_GetError(), StartupError::Kind::no_surface);
+        error.video_driver = driver ? driver : "";
+        if (too_few_colours) {
+            error.kind = StartupError::Kind::screen_depth;
+            error.screen_depth = depth;
+        }
         SDL_DestroyWindow(window_);
         stop_sdl_subsystems(SDL_INIT_VIDEO);
-        throw StartupError{why, StartupError::Kind::no_surface, driver ? driver : ""};
+        throw error;
     }
+    place();
     // Keys arrive as plain key events, never through an input method.
     SDL_StopTextInput();
     // The handle reads the pointer when a frame asks; motion events would
@@ -95,7 +111,28 @@ void DesktopWindow::set_caption(const std::string& utf8) { SDL_SetWindowTitle(wi
 
 void DesktopWindow::set_client_size(int width, int height) {
     SDL_SetWindowSize(window_, width * scale_, height * scale_);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    place();
+}
+
+void DesktopWindow::place() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    FrameSizes frame;
+    // Unknown before a window manager has framed the window: none yet.
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+    const std::optional<ClientOrigin> origin =
+        SDL_GetDisplayUsableBounds(display, &usable) == 0
+            ? client_origin({usable.x, usable.y, usable.w, usable.h}, width, height, frame)
+            : std::nullopt;
+    if (origin) {
+        SDL_SetWindowPosition(window_, origin->x, origin->y);
+    } else {
+        const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_MASK | static_cast<unsigned>(display));
+        SDL_SetWindowPosition(window_, centred, centred);
+    }
 }
 
 void DesktopWindow::show() { SDL_ShowWindow(window_); }

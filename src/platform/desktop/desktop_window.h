@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image/surface.h"
@@ -36,6 +37,9 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
+    // Centres the window on its screen, or puts it where its top stays on
+    // a screen too small for it.
+    void place();
     // Whether the window surface shows the image pixel for pixel, with the
     // same values in the same layout.
     bool holds_image_as_is(const SDL_Surface* screen) const;
@@ -55,13 +59,20 @@ private:
 // Why no window could be opened. The process entry says it in the player's
 // language.
 struct StartupError {
+    enum class Kind : std::uint8_t;
+    StartupError() = default;
+    explicit StartupError(std::string sdl, Kind why) : sdl_error(std::move(sdl)), kind(why) {}
+    explicit StartupError(std::string sdl) : sdl_error(std::move(sdl)) {}
+
     enum class Kind : std::uint8_t {
         no_window,   // no display, or SDL could open no window on it
-        no_surface,  // a window, but nothing to draw on
+        no_surface,    // a window, but nothing to draw on
+        screen_depth,  // a screen of too few colours
     };
     std::string sdl_error;  // SDL's own words; empty when there is no display to open a window on
     Kind kind = Kind::no_window;
     std::string video_driver;  // SDL's, for a window with nothing to draw on
+    int screen_depth = 0;      // bits per pixel, for a screen of too few colours
 };
 
 }  // namespace pompel

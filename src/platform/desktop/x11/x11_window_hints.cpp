@@ -39,4 +39,12 @@ void x11_fixed_frame(SDL_Window* window) {
     XFlush(display);
 }
 
+std::optional<int> x11_depth(SDL_Window* window) {
+    const auto x11 = x11_handles(window);
+    if (!x11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x11->display, x11->window, &attributes)) return std::nullopt;
+    return attributes.depth;
+}
+
 }  // namespace pompel
