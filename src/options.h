@@ -8,9 +8,9 @@
 namespace pompel {
 
 struct Options {
-    int scale = 1;         // window pixels per image pixel, 1 to 4
-    bool help = false;     // print the usage and exit
-    bool version = false;  // print the version and exit
+    std::optional<int> scale;  // window pixels per image pixel, 1 to 4; empty: as the desktop scales
+    bool help = false;         // print the usage and exit
+    bool version = false;      // print the version and exit
 };
 
 struct OptionsResult {

@@ -2,6 +2,7 @@
 // every way of getting it wrong, as one table.
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct OptionsCase {
     const char* name;               // the test's name
     std::vector<std::string> args;  // the arguments after the program name
     bool ok;                        // parse_options accepts them
-    int scale;                      // then: the scale they ask for
+    std::optional<int> scale;       // then: the scale they ask for; empty: the desktop's
     bool help;                      // then: --help or -h was given
     bool version;                   // then: --version was given
     const char* error_names;        // otherwise: text the error line must contain
@@ -30,16 +31,17 @@ constexpr bool accepted = true;
 constexpr bool rejected = false;
 
 const OptionsCase options_cases[] = {
-    {"NoArgumentsPlayAtScale1", {}, accepted, 1, false, false, ""},
+    // No --scale leaves the scale to the desktop; --scale 1 is a scale.
+    {"NoArgumentsLeaveTheScaleToTheDesktop", {}, accepted, std::nullopt, false, false, ""},
     {"Scale1", {"--scale", "1"}, accepted, 1, false, false, ""},
     {"Scale2", {"--scale", "2"}, accepted, 2, false, false, ""},
     {"Scale3", {"--scale", "3"}, accepted, 3, false, false, ""},
     {"Scale4", {"--scale", "4"}, accepted, 4, false, false, ""},
     {"ScaleEquals1", {"--scale=1"}, accepted, 1, false, false, ""},
     {"ScaleEquals4", {"--scale=4"}, accepted, 4, false, false, ""},
-    {"Help", {"--help"}, accepted, 1, true, false, ""},
-    {"ShortHelp", {"-h"}, accepted, 1, true, false, ""},
-    {"Version", {"--version"}, accepted, 1, false, true, ""},
+    {"Help", {"--help"}, accepted, std::nullopt, true, false, ""},
+    {"ShortHelp", {"-h"}, accepted, std::nullopt, true, false, ""},
+    {"Version", {"--version"}, accepted, std::nullopt, false, true, ""},
     {"ScaleKeptBesideHelp", {"--scale", "3", "--help"}, accepted, 3, true, false, ""},
 
     {"ScaleZero", {"--scale", "0"}, rejected, 0, false, false, "'0'"},

@@ -14,7 +14,7 @@ class Options : public GameOnXvfb {};
 
 TEST_F(Options, ScaleTwoDoublesTheWindowAndTheHandleStillFollows) {
     // A screen tall enough for the whole 848-pixel window.
-    launch({{"--scale", "2"}, 2, "1280x1024x24", {}, -1});
+    launch({{"--scale", "2"}, 2, "1280x1024x24", {}, -1, {}});
     const Placement client = game().placement();
     EXPECT_EQ(client.width, 512);
     EXPECT_EQ(client.height, 848);

@@ -50,7 +50,7 @@ protected:
         // A screen that holds the whole window at either scale, also when it
         // is made wider from where it stands, so that the X server can read
         // back all of it.
-        launch({{"--scale", std::to_string(scale)}, scale, "1600x1024x24", {}, -1});
+        launch({{"--scale", std::to_string(scale)}, scale, "1600x1024x24", {}, -1, {}});
     }
 
     // Resizes the window and waits for the X server to have the new size.

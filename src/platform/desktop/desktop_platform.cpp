@@ -95,7 +95,7 @@ constexpr bool listed(const T (&list)[count], T value) {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, int scale)
+DesktopPlatform::DesktopPlatform(GlyphSource& glyphs, std::optional<int> scale)
     : surface_(glyphs), window_(scale), x11_keys_(window_.handle()) {
     SDL_SetEventFilter(&DesktopPlatform::queues, this);
 }

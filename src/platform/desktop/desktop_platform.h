@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "platform/desktop/beep.h"
@@ -20,8 +21,9 @@ namespace pompel {
 
 class DesktopPlatform final : public Platform {
 public:
-    // Throws StartupError when no window can be opened.
-    DesktopPlatform(GlyphSource& glyphs, int scale);
+    // Throws StartupError when no window can be opened. Without a scale,
+    // the window takes the desktop's (desktop_window.h).
+    DesktopPlatform(GlyphSource& glyphs, std::optional<int> scale);
     ~DesktopPlatform() override;
 
     Surface& surface() override { return surface_; }

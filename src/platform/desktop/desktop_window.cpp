@@ -8,11 +8,13 @@
 
 #include "platform/changed_rows.h"
 #include "platform/pointer_rows.h"
+#include "platform/desktop/desktop_scale.h"
 #include "platform/desktop/quiet_stderr.h"
 #include "platform/desktop/sdl_subsystems.h"
 #include "platform/desktop/window_placement.h"
 #include "image/window_icon.h"
 #include "platform/desktop/x11/x11_pointer.h"
+#include "platform/desktop/x11/x11_resources.h"
 #include "platform/desktop/x11/x11_window_hints.h"
 
 namespace pompel {
@@ -34,7 +36,7 @@ bool has_own_surface(const char* driver) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
+DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1)) {
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     bool video = false;
@@ -83,6 +85,12 @@ DesktopWindow::DesktopWindow(int scale) : scale_(scale) {
         SDL_DestroyWindow(window_);
         stop_sdl_subsystems(SDL_INIT_VIDEO);
         throw error;
+    }
+    // The desktop's resources and screen are known only once a window is
+    // open on it.
+    if (!scale) {
+        scale_ = scale_from_the_desktop();
+        SDL_SetWindowSize(window_, Surface::width * scale_, Surface::height * scale_);
     }
     place();
     // Keys arrive as plain key events, never through an input method.
@@ -209,6 +217,14 @@ bool DesktopWindow::holds_image_as_is(const SDL_Surface* screen) const {
     return scale_ == 1 && screen->w == Surface::width && screen->h == Surface::height &&
            screen->pitch == Surface::width * 4 && screen->format->format == image_->format->format &&
            !SDL_MUSTLOCK(screen);
+}
+
+int DesktopWindow::scale_from_the_desktop() const {
+    const int wanted = desktop_scale(SDL_getenv("GDK_SCALE"), x11_xft_dpi(window_));
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    return fitting_scale(wanted, usable.w, usable.h);
 }
 
 double DesktopWindow::pointer_y() const {

@@ -3,6 +3,7 @@
 // up by a whole number with nearest-neighbour sampling.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,10 @@ namespace pompel {
 
 class DesktopWindow {
 public:
-    // Opens the video subsystem and a hidden window.
-    // Throws StartupError when no window can be opened.
-    explicit DesktopWindow(int scale);
+    // Opens the video subsystem and a hidden window, `scale` screen pixels
+    // an image pixel, or, without one, as the desktop scales
+    // (desktop_scale.h). Throws StartupError when no window can be opened.
+    explicit DesktopWindow(std::optional<int> scale);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -43,6 +45,8 @@ private:
     // Whether the window surface shows the image pixel for pixel, with the
     // same values in the same layout.
     bool holds_image_as_is(const SDL_Surface* screen) const;
+    // The scale the desktop asks for, as far as the screen holds it.
+    int scale_from_the_desktop() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy

@@ -18,6 +18,8 @@ EnvChanges game_environment(const XvfbServer& xvfb, EnvChanges env) {
     // Only our private X server, never the developer's desktop.
     env.try_emplace("WAYLAND_DISPLAY", std::nullopt);
     env.try_emplace("SDL_VIDEODRIVER", std::nullopt);
+    // The window's scale is the test's to choose, not the desktop's.
+    env.try_emplace("GDK_SCALE", std::nullopt);
     // Handing back a bicycle beeps; keep the tests quiet on a desk with
     // speakers. The beep is not what these tests look at.
     env.try_emplace("SDL_AUDIODRIVER", "dummy");
@@ -28,7 +30,7 @@ EnvChanges game_environment(const XvfbServer& xvfb, EnvChanges env) {
 }  // namespace
 
 GameSession::GameSession(const std::string& program, const SessionSetup& setup)
-    : xvfb_(setup.screen),
+    : xvfb_(setup.screen, setup.x_resources),
       game_(program, setup.args, game_environment(xvfb_, setup.env), setup.extra_fd),
       scale_(setup.scale) {
     std::optional<XWindow> found;

@@ -23,6 +23,7 @@ struct SessionSetup {
     std::string screen = "1024x768x24";   // the Xvfb screen
     EnvChanges env;                       // on top of DISPLAY and the defaults below
     int extra_fd = -1;                    // a descriptor the game inherits
+    std::string x_resources;              // the screen's X resources, as xrdb sets them (none when empty)
 };
 
 class GameSession {

@@ -12,9 +12,11 @@ namespace pompel::e2e {
 
 class XvfbServer {
 public:
-    // Starts Xvfb with one screen ("WIDTHxHEIGHTxDEPTH") and connects to it.
-    // Throws std::runtime_error when it does not come up.
-    explicit XvfbServer(const std::string& screen = "1024x768x24");
+    // Starts Xvfb with one screen ("WIDTHxHEIGHTxDEPTH") and connects to it;
+    // sets the screen's X resources (RESOURCE_MANAGER, as xrdb does) where
+    // `resources` is not empty. Throws std::runtime_error when it does not
+    // come up.
+    explicit XvfbServer(const std::string& screen = "1024x768x24", const std::string& resources = "");
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
