@@ -87,6 +87,13 @@ const cases = {
     const before = await readScreen(page);
     await page.keyboard.press('z');
     await player.waitForScreen((s) => !sameRegion(s, before, region.countDigits), 'the count changed after Z');
+    // The words beside the picture tell the hand-back's pay.
+    const paid = new RegExp(`^${words.en.newsPaid.replace(/[.]/g, '\\.').replace(/\{\w+\}/g, '-?\\d+')}$`);
+    let said = '';
+    for (const until = Date.now() + 3000; !paid.test(said) && Date.now() < until; await page.waitForTimeout(50)) {
+      said = await page.evaluate(() => document.getElementById('game-state').textContent);
+    }
+    check(paid.test(said) && said.startsWith('1 '), `after the hand-back the page says "${said}"`);
 
     await page.keyboard.press('Escape');
     const all = await titles();

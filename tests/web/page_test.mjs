@@ -870,6 +870,10 @@ for (const { locale, language, reopen } of [
     for (const [name, text] of Object.entries(own)) {
       check(japanese.test(text) === (language === 'ja'), `the ${language} word ${name} is "${text}"`);
     }
+    // The words beside the picture speak the page's language too.
+    const state = await page.textContent('#game-state');
+    const titleWords = own.newsTitle.replace('{figure}', '0');
+    check(state === titleWords, `beside the title the page says "${state}", not "${titleWords}"`);
     const labels = await page.$$eval('#keys .key', (all) => Object.fromEntries(all.map((k) => [k.dataset.key, k.querySelector('span').textContent])));
     check([labels.x, labels.z, labels.space, labels.escape].join() === [own.grip, own.handBack, own.open, own.close].join(),
       `the key labels are ${JSON.stringify(labels)}`);
