@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/desktop/beep_keeper.h"
+#include "platform/desktop/sdl_subsystems.h"
 #include "platform/desktop/sdl_tone_device.h"
 
 namespace pompel {
@@ -69,6 +70,7 @@ void Beeper::keep(const std::shared_ptr<Line>& line) {
     lock.unlock();
     line->keeper.close();
     line->device.shut();
+    end_sdl_thread();
     lock.lock();
     line->ended = true;
     line->changed.notify_all();

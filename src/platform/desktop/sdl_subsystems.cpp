@@ -30,4 +30,6 @@ void quit_sdl() {
     SDL_Quit();
 }
 
+void end_sdl_thread() { SDL_TLSCleanup(); }
+
 }  // namespace pompel

@@ -18,5 +18,9 @@ bool start_sdl_subsystems(std::uint32_t flags);
 void stop_sdl_subsystems(std::uint32_t flags);
 // SDL_Quit.
 void quit_sdl();
+// For a thread of ours that is done with SDL: what SDL keeps for each
+// thread (its error text, for one) is freed by SDL only for the threads it
+// starts itself.
+void end_sdl_thread();
 
 }  // namespace pompel
