@@ -30,6 +30,9 @@ if $want_test; then
     # The desktop game is also played on native Wayland (weston, nested in
     # the test's Xvfb) and against a private sound server the test can stop.
     packages="$packages weston pulseaudio pulseaudio-utils"
+    # Full screen is played under a window manager: with none, SDL's full
+    # screen does not come back.
+    packages="$packages openbox"
     # The page is tested in three engines: Chromium, Firefox ESR, and
     # WebKitGTK through WebKitWebDriver and its MiniBrowser (under Xvfb).
     packages="$packages $web_packages chromium firefox-esr webkit2gtk-driver"

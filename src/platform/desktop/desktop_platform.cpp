@@ -88,6 +88,14 @@ constexpr Uint8 window_events_read[] = {
     SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_CLOSE,
 };
 
+// F11 and Alt+Enter toggle full screen, on their first press; Esc keeps
+// its meaning in the game.
+bool asks_full_screen(const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
+    const SDL_Keycode sym = key.keysym.sym;
+    return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 template <class T, std::size_t count>
 constexpr bool listed(const T (&list)[count], T value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
@@ -193,12 +201,14 @@ void DesktopPlatform::take(const SDL_Event& event) {
             // Where the X server's own events are heard, SDL's key events
             // are not needed: some of its key-ups are releases nobody made.
             if (x11_keys_.active()) break;
+            if (asks_full_screen(event.key)) taken_.push_back({Taken::Kind::full_screen, {}});
             if (const std::optional<std::int32_t> key = key_code_of(sdl_key_names, event.key.keysym.sym)) {
                 key_event(event.type == SDL_KEYDOWN ? KeyEvent::down(*key, event.key.repeat != 0)
                                                     : KeyEvent::up(*key));
             }
             break;
         case SDL_SYSWMEVENT:
+            if (x11_keys_.asks_full_screen(event)) taken_.push_back({Taken::Kind::full_screen, {}});
             if (const std::optional<KeyEvent> e = x11_keys_.read(event)) key_event(*e);
             break;
         case SDL_JOYDEVICEADDED:
@@ -241,6 +251,10 @@ void DesktopPlatform::handle(const Taken& taken) {
             if (sink_) sink_->close_requested();
             break;
         case Taken::Kind::exposed:
+            exposed_ = true;
+            break;
+        case Taken::Kind::full_screen:
+            window_.toggle_full_screen();
             exposed_ = true;
             break;
     }

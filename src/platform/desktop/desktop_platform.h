@@ -47,7 +47,7 @@ public:
 private:
     // One event taken off SDL's queue, as the platform acts on it.
     struct Taken {
-        enum class Kind : std::uint8_t { keyboard, close_requested, exposed };
+        enum class Kind : std::uint8_t { keyboard, close_requested, exposed, full_screen };
         Kind kind = Kind::keyboard;
         KeyEvent key{};
     };

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,6 +25,11 @@ int fitting_scale(int wanted, int width, int height) {
     int scale = wanted;
     while (scale > 1 && (Surface::width * scale > width || Surface::height * scale > height)) --scale;
     return std::max(scale, 1);
+}
+
+PicturePlace full_screen_place(int width, int height) {
+    const int scale = fitting_scale(std::max(width / Surface::width, 1), width, height);
+    return {(width - Surface::width * scale) / 2, (height - Surface::height * scale) / 2, scale};
 }
 
 }  // namespace pompel

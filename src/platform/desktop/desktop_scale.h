@@ -19,4 +19,17 @@ int desktop_scale(const char* gdk_scale, std::optional<double> xft_dpi);
 // of width x height screen pixels; 1 where not even that fits.
 int fitting_scale(int wanted, int width, int height);
 
+// Where the picture lies in a window's client area: its top-left corner
+// and the screen pixels each picture pixel takes.
+struct PicturePlace {
+    int left = 0;
+    int top = 0;
+    int scale = 1;
+    bool operator==(const PicturePlace&) const = default;
+};
+
+// The picture in full screen, a screen of width x height: at the largest
+// whole scale that fits, centred.
+PicturePlace full_screen_place(int width, int height);
+
 }  // namespace pompel

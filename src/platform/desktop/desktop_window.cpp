@@ -36,7 +36,7 @@ bool has_own_surface(const char* driver) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1)) {
+DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1)), place_{0, 0, scale_} {
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     bool video = false;
@@ -90,6 +90,7 @@ DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1
     // open on it.
     if (!scale) {
         scale_ = scale_from_the_desktop();
+        place_.scale = scale_;
         SDL_SetWindowSize(window_, Surface::width * scale_, Surface::height * scale_);
     }
     place();
@@ -145,6 +146,13 @@ void DesktopWindow::place() {
 
 void DesktopWindow::show() { SDL_ShowWindow(window_); }
 
+void DesktopWindow::toggle_full_screen() {
+    // The desktop's own mode: no change of the screen's resolution. The
+    // window surface SDL makes for the new size is presented to whole.
+    if (SDL_SetWindowFullscreen(window_, full_screen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+        full_screen_ = !full_screen_;
+}
+
 std::uint32_t DesktopWindow::id() const { return SDL_GetWindowID(window_); }
 
 void DesktopWindow::present(const Surface& surface, bool force) {
@@ -171,13 +179,15 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     // holds just what was shown last: the image is compared with it and
     // copied onto it directly. Otherwise a copy of our own is kept to
     // compare with, and what changed is blitted.
-    const bool direct = holds_image_as_is(screen);
+    const PicturePlace place = full_screen_ ? full_screen_place(screen->w, screen->h) : PicturePlace{0, 0, scale_};
+    const bool direct = holds_image_as_is(screen, place);
     if (!direct && shown_.empty()) shown_.resize(std::size_t{Surface::width} * Surface::height);
     std::uint32_t* shown = direct ? static_cast<std::uint32_t*>(screen->pixels) : shown_.data();
     // A window surface SDL has made anew holds nothing yet.
-    const bool whole = schedule_.whole() || screen != screen_ || direct != direct_;
+    const bool whole = schedule_.whole() || screen != screen_ || direct != direct_ || place != place_;
     screen_ = screen;
     direct_ = direct;
+    place_ = place;
     const std::uint32_t* pixels = surface.pixels();
     std::vector<RowBand> bands;
     if (whole) {
@@ -193,14 +203,20 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     // window surface is sent.
     const SDL_Rect on_screen{0, 0, screen->w, screen->h};
     std::vector<SDL_Rect> sent;
+    if (whole && !direct) {
+        // Around a picture that does not fill the window, black.
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        sent.push_back(on_screen);
+    }
     for (const RowBand& band : bands) {
         SDL_Rect source{0, band.top, Surface::width, band.bottom - band.top};
-        SDL_Rect target{0, band.top * scale_, Surface::width * scale_, (band.bottom - band.top) * scale_};
+        SDL_Rect target{place.left, place.top + band.top * place.scale, Surface::width * place.scale,
+                        (band.bottom - band.top) * place.scale};
         SDL_Rect update{};
         if (!SDL_IntersectRect(&target, &on_screen, &update)) continue;
-        sent.push_back(update);
+        if (!(whole && !direct)) sent.push_back(update);
         if (direct) continue;
-        if (scale_ == 1) {
+        if (place.scale == 1) {
             SDL_BlitSurface(image_, &source, screen, &target);
         } else {
             SDL_BlitScaled(image_, &source, screen, &target);
@@ -213,8 +229,8 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     schedule_.presented(surface);
 }
 
-bool DesktopWindow::holds_image_as_is(const SDL_Surface* screen) const {
-    return scale_ == 1 && screen->w == Surface::width && screen->h == Surface::height &&
+bool DesktopWindow::holds_image_as_is(const SDL_Surface* screen, PicturePlace place) const {
+    return place == PicturePlace{0, 0, 1} && screen->w == Surface::width && screen->h == Surface::height &&
            screen->pitch == Surface::width * 4 && screen->format->format == image_->format->format &&
            !SDL_MUSTLOCK(screen);
 }
@@ -236,7 +252,8 @@ double DesktopWindow::pointer_y() const {
         // window is the best there is.
         SDL_GetMouseState(nullptr, &y);
     }
-    return picture_row_of(y, scale_);
+    // Measured from the picture's top edge, where it was last shown.
+    return picture_row_of(y - place_.top, place_.scale);
 }
 
 }  // namespace pompel

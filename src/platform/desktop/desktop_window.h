@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/surface.h"
+#include "platform/desktop/desktop_scale.h"
 #include "platform/present_schedule.h"
 
 struct SDL_Window;
@@ -29,6 +30,9 @@ public:
     void set_caption(const std::string& utf8);
     void set_client_size(int width, int height);  // in image pixels
     void show();
+    // Into full screen, the picture as large as it fits, centred on black,
+    // or back to the window of the size it had.
+    void toggle_full_screen();
 
     // Copies the rows of the image that changed since the last copy to the
     // screen, or the whole image when forced (after the window was exposed).
@@ -43,8 +47,8 @@ private:
     // a screen too small for it.
     void place();
     // Whether the window surface shows the image pixel for pixel, with the
-    // same values in the same layout.
-    bool holds_image_as_is(const SDL_Surface* screen) const;
+    // same values in the same layout, at `place`.
+    bool holds_image_as_is(const SDL_Surface* screen, PicturePlace place) const;
     // The scale the desktop asks for, as far as the screen holds it.
     int scale_from_the_desktop() const;
 
@@ -56,7 +60,9 @@ private:
     // the window surface cannot tell; empty until needed.
     std::vector<std::uint32_t> shown_;
     InkMap shown_ink_;  // where the image as last presented may differ from its plain colour
-    int scale_;
+    int scale_;                // in the window
+    bool full_screen_ = false;
+    PicturePlace place_;       // where the picture was last presented
     PresentSchedule schedule_;
 };
 

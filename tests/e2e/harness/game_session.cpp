@@ -1,5 +1,8 @@
 #include "game_session.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <stdexcept>
 
 #include "sanitizer_env.h"
@@ -27,10 +30,37 @@ EnvChanges game_environment(const XvfbServer& xvfb, EnvChanges env) {
     return env;
 }
 
+// openbox on the server, once it has taken charge of the screen: it names
+// itself on the root window then. Full screen needs a window manager; with
+// none, SDL's full screen does not come back.
+std::unique_ptr<ChildProcess> start_window_manager(const XvfbServer& xvfb) {
+    auto manager = std::make_unique<ChildProcess>("/usr/bin/openbox", std::vector<std::string>{"--sm-disable"},
+                                                  EnvChanges{{"DISPLAY", xvfb.display_name()}});
+    XDisplay* display = xvfb.display();
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool up = poll_until(
+        [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long left = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &items, &left, &data);
+            if (data) XFree(data);
+            return items > 0 || !manager->running();
+        },
+        window_timeout);
+    if (!up || !manager->running())
+        throw std::runtime_error("openbox did not start (is the openbox package installed?)");
+    return manager;
+}
+
 }  // namespace
 
 GameSession::GameSession(const std::string& program, const SessionSetup& setup)
     : xvfb_(setup.screen, setup.x_resources),
+      window_manager_(setup.window_manager ? start_window_manager(xvfb_) : nullptr),
       game_(program, setup.args, game_environment(xvfb_, setup.env), setup.extra_fd),
       scale_(setup.scale) {
     std::optional<XWindow> found;

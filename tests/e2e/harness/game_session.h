@@ -3,6 +3,7 @@
 // window once it is on the screen. Torn down in reverse: the game first.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct SessionSetup {
     EnvChanges env;                       // on top of DISPLAY and the defaults below
     int extra_fd = -1;                    // a descriptor the game inherits
     std::string x_resources;              // the screen's X resources, as xrdb sets them (none when empty)
+    bool window_manager = false;          // openbox on the screen before the game starts
 };
 
 class GameSession {
@@ -64,6 +66,7 @@ public:
 
 private:
     XvfbServer xvfb_;
+    std::unique_ptr<ChildProcess> window_manager_;  // when asked for
     ChildProcess game_;
     XWindow window_ = 0;
     XWindow other_window_ = 0;  // another program's, once focus_elsewhere needs it

@@ -11,6 +11,6 @@ using XDisplay = ::_XDisplay;   // Xlib's Display
 using XWindow = unsigned long;  // Xlib's Window, an XID
 
 // The keys the game knows.
-enum class Key { space, escape, grip_x, hand_back_z };
+enum class Key { space, escape, grip_x, hand_back_z, f11, alt, enter };
 
 }  // namespace pompel::e2e

@@ -18,6 +18,9 @@ KeySym keysym_of(Key key) {
         case Key::escape: return XK_Escape;
         case Key::grip_x: return XK_x;
         case Key::hand_back_z: return XK_z;
+        case Key::f11: return XK_F11;
+        case Key::alt: return XK_Alt_L;
+        case Key::enter: return XK_Return;
     }
     return NoSymbol;
 }

@@ -1,6 +1,6 @@
 // The window's scale where the player gave none: what the desktop asks for
 // (GDK_SCALE, else Xft.dpi), then as large as the screen's usable area
-// holds.
+// holds; and the picture in full screen.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,18 @@ TEST(DesktopScale, TheLargestWholeScaleTheUsableAreaHolds) {
         EXPECT_EQ(fitting_scale(c.wanted, c.width, c.height), c.scale)
             << c.wanted << " wanted in " << c.width << " x " << c.height;
     }
+}
+
+TEST(DesktopScale, FullScreenCentresThePictureAtTheLargestWholeScale) {
+    struct Case {
+        int width, height;
+        PicturePlace place;
+    };
+    constexpr Case cases[] = {
+        {1280, 1024, {384, 88, 2}}, {1920, 1080, {704, 116, 2}}, {3840, 2160, {1280, 20, 5}},
+        {1024, 768, {384, 172, 1}}, {800, 600, {272, 88, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(full_screen_place(c.width, c.height), c.place) << c.width << " x " << c.height;
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ bool X11KeyEvents::heard(const SDL_Event& event) const {
     return std::find(std::begin(event_types_read), std::end(event_types_read), type) != std::end(event_types_read);
 }
 
+bool X11KeyEvents::asks_full_screen(const SDL_Event& event) {
+    if (!heard(event)) return false;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == KeyRelease) {
+        if (x.xkey.keycode == full_screen_key_) full_screen_key_ = 0;
+        return false;
+    }
+    if (x.type != KeyPress) return false;
+    XKeyEvent key = x.xkey;
+    const KeySym symbol = XLookupKeysym(&key, 0);
+    const bool enter = symbol == XK_Return || symbol == XK_KP_Enter;
+    const bool asks = symbol == XK_F11 || (enter && (x.xkey.state & Mod1Mask) != 0);
+    if (!asks || x.xkey.keycode == full_screen_key_) return false;
+    full_screen_key_ = x.xkey.keycode;
+    return true;
+}
+
 std::optional<KeyEvent> X11KeyEvents::read(const SDL_Event& event) {
     if (!heard(event)) return std::nullopt;
     XEvent x = event.syswm.msg->msg.x11.event;

@@ -34,6 +34,10 @@ public:
     // Read at once: SDL keeps the X event only until its queue is read again.
     std::optional<KeyEvent> read(const SDL_Event& event);
 
+    // True when `event` is a press of F11 or Alt+Enter, which toggle full
+    // screen: its first press, not its auto-repeats.
+    bool asks_full_screen(const SDL_Event& event);
+
     // True when `event` is one `read` takes anything from. SDL passes on
     // every event the X server sends, its own wake-up messages among them;
     // the rest need not be queued at all.
@@ -44,6 +48,9 @@ private:
     // The server sends its keymap after every focus change and pointer
     // entry alike: only those after the focus came are the focus's.
     bool focus_came_ = false;
+    // The key of the last full-screen press while it is held, to tell its
+    // auto-repeats, which come as presses alone.
+    unsigned full_screen_key_ = 0;
 };
 
 }  // namespace pompel
