@@ -7,6 +7,7 @@
 
 #include "child_process.h"
 #include "sanitizer_env.h"
+#include "temp_dir.h"
 
 namespace pompel::e2e {
 
@@ -25,20 +26,5 @@ inline Outcome run_once(const std::vector<std::string>& args, EnvChanges env) {
     outcome.err = game.stderr_text();
     return outcome;
 }
-
-// A directory of its own under /tmp, removed with what it holds.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    // Writes a file into the directory and returns its path.
-    std::string write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string path_;
-};
 
 }  // namespace pompel::e2e

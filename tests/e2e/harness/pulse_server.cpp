@@ -1,9 +1,6 @@
 #include "pulse_server.h"
 
 #include <signal.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <stdexcept>
 
 namespace pompel::e2e {
@@ -21,18 +18,13 @@ int count_of(const std::string& text, const std::string& word) {
 
 }  // namespace
 
-PulseServer::PulseServer() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pompel-pulse-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no directory for PulseAudio");
-    dir_ = pattern;  // made with mode 0700, as a runtime directory must be
-    start();
-}
+PulseServer::PulseServer() { start(); }
 
 void PulseServer::start() {
     if (server_) return;
     // Without an idle time of -1 the server quits by itself after some 20 s
     // with no client.
-    const EnvChanges server_env{{"XDG_RUNTIME_DIR", dir_}, {"HOME", dir_}};
+    const EnvChanges server_env{{"XDG_RUNTIME_DIR", dir_.path()}, {"HOME", dir_.path()}};
     server_.emplace("/usr/bin/pulseaudio",
                     std::vector<std::string>{"--daemonize=no", "-n", "--exit-idle-time=-1",
                                              "--load=module-null-sink", "--load=module-native-protocol-unix"},
@@ -54,8 +46,6 @@ void PulseServer::start() {
         const std::string said = server_->stderr_text();
         watcher_.reset();
         server_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
         throw std::runtime_error("PulseAudio did not start (is the pulseaudio package installed?): " + said);
     }
 }
@@ -64,15 +54,13 @@ PulseServer::~PulseServer() {
     go_on();
     watcher_.reset();
     server_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 EnvChanges PulseServer::client_environment() const {
-    return {{"XDG_RUNTIME_DIR", dir_},
-            {"HOME", dir_},
-            {"PULSE_SERVER", "unix:" + dir_ + "/pulse/native"},
-            {"PULSE_RUNTIME_PATH", dir_ + "/pulse"}};
+    return {{"XDG_RUNTIME_DIR", dir_.path()},
+            {"HOME", dir_.path()},
+            {"PULSE_SERVER", "unix:" + dir_.path() + "/pulse/native"},
+            {"PULSE_RUNTIME_PATH", dir_.path() + "/pulse"}};
 }
 
 void PulseServer::stop() {

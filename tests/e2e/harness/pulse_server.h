@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "temp_dir.h"
 
 namespace pompel::e2e {
 
@@ -37,7 +38,7 @@ public:
     int streams_opened() const;
 
 private:
-    std::string dir_;
+    TempDir dir_;  // its runtime directory and home
     std::optional<ChildProcess> server_;
     std::optional<ChildProcess> watcher_;
     bool stopped_ = false;

@@ -1,7 +1,6 @@
 #include "weston_session.h"
 
 #include <signal.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -18,23 +17,20 @@ constexpr milliseconds start_timeout(20000);
 }  // namespace
 
 WestonSession::WestonSession() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pompel-weston-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no directory for weston");
-    dir_ = pattern;  // made with mode 0700, as a runtime directory must be
     weston_.emplace("/usr/bin/weston",
                     std::vector<std::string>{"--backend=x11-backend.so", std::string("--socket=") + socket_name,
                                              "--width=640", "--height=480", "--idle-time=0"},
                     EnvChanges{{"DISPLAY", xvfb_.display_name()},
-                               {"XDG_RUNTIME_DIR", dir_},
-                               {"HOME", dir_},
-                               {"XDG_CONFIG_HOME", dir_},
+                               {"XDG_RUNTIME_DIR", dir_.path()},
+                               {"HOME", dir_.path()},
+                               {"XDG_CONFIG_HOME", dir_.path()},
                                {"WAYLAND_DISPLAY", std::nullopt},
                                {"WAYLAND_SOCKET", std::nullopt}});
     std::optional<XWindow> found;
     poll_until(
         [&] {
             if (!weston_->running()) return true;
-            if (!std::filesystem::exists(dir_ + "/" + socket_name)) return false;
+            if (!std::filesystem::exists(dir_.path() + "/" + socket_name)) return false;
             found = wait_for_window(display(), "Weston Compositor - screen0", milliseconds(0));
             return found.has_value();
         },
@@ -42,18 +38,9 @@ WestonSession::WestonSession() {
     if (!found) {
         const std::string said = weston_->stderr_text();
         weston_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
         throw std::runtime_error("weston did not start (is the weston package installed?): " + said);
     }
     output_ = *found;
-    // Weston moves its own pointer by how far the X pointer moved since the
-    // last event it had, and takes the X pointer's place as its own only as
-    // the pointer enters its window. The X pointer starts inside: it leaves
-    // and enters once, and from then on the two agree. It waits in a corner
-    // where weston's cursor hides no window.
-    const Placement p = placement_of(display(), output_);
-    move_pointer(display(), PointerMove::xtest, p.x + p.width + 10, p.y + p.height + 10);
     pointer_to(out_of_the_way);
 }
 
@@ -63,14 +50,12 @@ WestonSession::~WestonSession() {
     kill(weston_->pid(), SIGTERM);
     weston_->wait_exit(milliseconds(5000));
     weston_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
 }
 
 ChildProcess& WestonSession::start_game(const std::string& program, EnvChanges env) {
     env["DISPLAY"] = std::nullopt;
     env["WAYLAND_DISPLAY"] = socket_name;
-    env["XDG_RUNTIME_DIR"] = dir_;
+    env["XDG_RUNTIME_DIR"] = dir_.path();
     env["SDL_VIDEODRIVER"] = "wayland";
     env.try_emplace("SDL_AUDIODRIVER", "dummy");
     quiet_sanitizers(env);
@@ -81,7 +66,12 @@ ChildProcess& WestonSession::start_game(const std::string& program, EnvChanges e
 const Point WestonSession::out_of_the_way{4, 476};
 
 void WestonSession::pointer_to(Point in_output) const {
+    // Weston moves its own pointer by how far the X pointer moved since the
+    // last event it had, and takes the X pointer's place as its own only as
+    // the pointer enters its window: so the pointer leaves it first, and
+    // enters where it is wanted.
     const Placement p = placement_of(display(), output_);
+    move_pointer(display(), PointerMove::xtest, p.x + p.width + 10, p.y + p.height + 10);
     move_pointer(display(), PointerMove::xtest, p.x + in_output.x, p.y + in_output.y);
 }
 

@@ -11,6 +11,7 @@
 
 #include "child_process.h"
 #include "screen_reading.h"
+#include "temp_dir.h"
 #include "support/png_io.h"
 #include "x_window.h"
 #include "xvfb_server.h"
@@ -34,8 +35,8 @@ public:
     XDisplay* display() const { return xvfb_.display(); }
     // Weston's output, as its window on the Xvfb shows it.
     std::optional<testing::Image> output_shot() const { return screenshot(display(), output_); }
-    // The pointer to a point of weston's output. Weston draws its cursor
-    // into the output: a shot of a window shows it there.
+    // The pointer to a point of weston's output, entering it afresh there.
+    // Weston draws its cursor into the output: a shot of a window shows it.
     void pointer_to(Point in_output) const;
     // The bottom-left corner, where no window is placed.
     static const Point out_of_the_way;
@@ -45,7 +46,7 @@ public:
 
 private:
     XvfbServer xvfb_;
-    std::string dir_;  // weston's runtime directory, and its home
+    TempDir dir_;  // weston's runtime directory, and its home
     std::optional<ChildProcess> weston_;
     XWindow output_ = 0;
     std::optional<ChildProcess> game_;

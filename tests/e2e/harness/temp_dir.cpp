@@ -1,4 +1,4 @@
-#include "run_once.h"
+#include "temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
