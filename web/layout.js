@@ -112,6 +112,8 @@ export class Layout {
     this.keys = keys;
     this.withKeys = withKeys;
     this.picture = null;
+    // Told of each fit: (picture, keys, width, height) in CSS pixels.
+    this.onFit = null;
     window.addEventListener('resize', () => this.fit());
     // The canvas takes the size of the picture the game presents.
     new window.ResizeObserver(() => this.fit()).observe(this.canvas);
@@ -144,6 +146,7 @@ export class Layout {
         left: `${keys.left}px`, top: `${keys.top}px`, width: `${keys.width}px`, height: `${keys.height}px`,
       });
     }
+    if (this.onFit) this.onFit(picture, keys, window.innerWidth, window.innerHeight);
   }
 
   orderKeys(side) {

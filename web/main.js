@@ -3,6 +3,7 @@
 
 // First, so that the game's files are on their way before anything else.
 import { firstLoad } from './first_load.js';
+import { addFullScreenButton } from './full_screen.js';
 import { Alarm } from './alarm.js';
 import { GameRun } from './game.js';
 import { Gamepads } from './gamepads.js';
@@ -32,6 +33,7 @@ async function main() {
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
   const gamepads = new Gamepads(window, input);
+  addFullScreenButton(document, document.getElementById('full-screen'), layout);
   // A long press on the picture or a key is play, not a call for the
   // browser's menu.
   for (const element of [canvas, keys]) element.addEventListener('contextmenu', (e) => e.preventDefault());

@@ -286,6 +286,66 @@ const cases = {
     return page;
   },
 
+  // The full-screen button, in a corner off the picture; in full screen the
+  // picture at the largest whole scale in device pixels, centred; the
+  // button again to leave. Where the engine has no Fullscreen API (an
+  // iPhone's), no button.
+  async full_screen(browser, { url }) {
+    const place = (page) => page.evaluate(() => {
+      const box = (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+      };
+      const button = document.getElementById('full-screen');
+      return {
+        picture: box(document.getElementById('screen')), button: box(button), hidden: button.hidden,
+        text: button.textContent, pressed: button.getAttribute('aria-pressed'), full: document.fullscreenElement !== null,
+        width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
+      };
+    });
+    const off = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    const whole = (p) => {
+      const k = ((p.picture.right - p.picture.left) * p.ratio) / 256;
+      const fits = Math.floor(Math.min((p.width * p.ratio) / 256, (p.height * p.ratio) / 424));
+      return Math.abs(k - Math.round(k)) < 0.01 && Math.round(k) === fits;
+    };
+    const { page, player } = await openGame(browser, url, { viewport: { width: 800, height: 900 } });
+    let p = await place(page);
+    check(!p.hidden && p.text === words.en.fullScreen, `the button: ${JSON.stringify(p)}`);
+    check(off(p.button, p.picture), `the button covers the picture: ${JSON.stringify(p)}`);
+    check(p.pressed === 'false', `the button is marked pressed before full screen: ${p.pressed}`);
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 3000 });
+    await page.waitForTimeout(200);
+    p = await place(page);
+    check(p.full && p.pressed === 'true', `not in full screen after the button: ${JSON.stringify(p)}`);
+    // Headless, the viewport keeps its size in full screen; a screen's,
+    // 1920 x 1080 at 150 %, stands in for the one a player's would take.
+    const devtools = await page.context().newCDPSession(page);
+    await devtools.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1.5, mobile: false });
+    await page.waitForFunction(() => innerWidth === 1280, null, { timeout: 3000 });
+    await page.waitForTimeout(200);
+    p = await place(page);
+    check(p.full && whole(p), `in full screen the picture is not at the largest whole scale: ${JSON.stringify(p)}`);
+    check(Math.abs((p.picture.left + p.picture.right) / 2 - p.width / 2) <= 1 &&
+      Math.abs((p.picture.top + p.picture.bottom) / 2 - p.height / 2) <= 1, `not centred: ${JSON.stringify(p)}`);
+    check(off(p.button, p.picture), `in full screen the button covers the picture: ${JSON.stringify(p)}`);
+    // The keys stay the game's: Space after the button opens the shop.
+    await page.keyboard.press('Space');
+    await player.waitForScreen(playField, 'the play field after Space in full screen');
+    check((await place(page)).full, 'Space left full screen');
+    await page.click('#full-screen');
+    await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 3000 });
+    await closeGame(page, 'with the Fullscreen API');
+
+    const { page: without } = await openGame(browser, url, { viewport: { width: 800, height: 900 } }, () => {
+      delete Element.prototype.requestFullscreen;
+      Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false });
+    });
+    check((await place(without)).hidden, 'the button shows without a Fullscreen API');
+    return without;
+  },
+
   // Whole device pixels, on screens where CSS pixels are not: the picture
   // at the largest whole scale k in device pixels that fits (beside or
   // under the touch keys on a phone), so that a screenshot in device pixels
