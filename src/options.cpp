@@ -56,7 +56,8 @@ std::string usage_text() {
     return std::string(gettext("Usage: pompel [--scale N] [--help] [--version]\n")) + "\n" +
            gettext("Pump up the customers' tyres at a bicycle shop, a one-minute arcade job.\n") + "\n" +
            gettext("Options:\n"
-                   "  --scale N   show the window N times larger (1 to 4)\n"
+                   "  --scale N   show the window N times larger (1 to 4); without it, as\n"
+                   "              large as the desktop's scale, where the screen holds it\n"
                    "  --help      print this help and exit\n"
                    "  --version   print the version and exit\n") +
            "\n" +
@@ -66,7 +67,17 @@ std::string usage_text() {
                    "  X (hold)    grip the handle: pushing it down blows air in,\n"
                    "              pulling it up lets air out\n"
                    "  Z           hand the bicycle back and get paid\n"
-                   "  Esc         leave the shift; on the title, close the shop and quit\n") +
+                   "  Esc         leave the shift; on the title, close the shop and quit\n"
+                   "  F11         full screen and back (Alt+Enter too); Esc stays the game's\n") +
+           "\n" +
+           gettext("Gamepad:\n"
+                   "  A (hold)    grip the handle, as X does\n"
+                   "  B           hand the bicycle back, as Z does\n"
+                   "  Start       as Space; Back (or Select) as Esc\n"
+                   "  trigger     the right trigger moves the handle: let go is the top, fully\n"
+                   "              pressed the bottom (the left stick does too). Pump by\n"
+                   "              squeezing with A held, letting go of A, letting the trigger\n"
+                   "              back, and again\n") +
            "\n" +
            // xgettext:no-c-format
            gettext("Pay: 100 yen for the pressure the customer asked for (hard 100 %,\n"

@@ -99,7 +99,8 @@ bool mentions_word(const std::string& text, const std::string& word) {
 
 TEST(UsageText, NamesEveryControlAndOption) {
     const std::string usage = usage_text();
-    for (const char* word : {"mouse", "X", "Z", "Space", "Esc", "--scale", "--help", "--version"})
+    for (const char* word : {"mouse", "X", "Z", "Space", "Esc", "F11", "Alt+Enter", "Gamepad", "A", "B", "Start",
+                             "Back", "trigger", "stick", "--scale", "--help", "--version"})
         EXPECT_TRUE(mentions_word(usage, word)) << "usage should mention " << word << ":\n" << usage;
 }
 
