@@ -44,6 +44,7 @@
 #include "recording_platform.h"
 #include "shell/form.h"
 #include "support/shared_font.h"
+#include "support/virtual_pad.h"
 
 namespace pompel::bench {
 namespace {
@@ -69,16 +70,10 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A gamepad plugged in, at rest: SDL's virtual joystick, of the game
-// controller kind. The platform has started SDL's joystick subsystem.
+// A gamepad plugged in, at rest. The platform has started SDL's joystick
+// subsystem.
 void plug_in_a_pad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "bench pad";
-    if (SDL_JoystickAttachVirtualEx(&desc) < 0) throw std::runtime_error(SDL_GetError());
+    if (testing::plug_in_virtual_pad("bench pad") < 0) throw std::runtime_error(SDL_GetError());
 }
 
 // The child's part: the game itself, on the recording platform, with a

@@ -68,7 +68,8 @@ TEST(DesktopScale, FullScreenCentresThePictureAtTheLargestWholeScale) {
         {1280, 1024, {384, 88, 2}}, {1920, 1080, {704, 116, 2}}, {3840, 2160, {1280, 20, 5}},
         {1024, 768, {384, 172, 1}}, {800, 600, {272, 88, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(full_screen_place(c.width, c.height), c.place) << c.width << " x " << c.height;
+    for (const Case& c : cases)
+        EXPECT_EQ(full_screen_place(c.width, c.height), c.place) << c.width << " x " << c.height;
 }
 
 }  // namespace

@@ -14,21 +14,14 @@
 #include <vector>
 
 #include "platform/desktop/desktop_platform.h"
+#include "release_recorder.h"
 #include "support/shared_font.h"
 #include "support/by_case_name.h"
 
 namespace pompel {
 namespace {
 
-struct Recorder final : EventSink {
-    std::vector<std::int32_t> released;
-    std::function<void(std::int32_t)> on_release;  // runs inside the release, as a shift would
-    void key_released(std::int32_t key_code) override {
-        released.push_back(key_code);
-        if (on_release) on_release(key_code);
-    }
-    void close_requested() override {}
-};
+using Recorder = testing::ReleaseRecorder;
 
 // What SDL queues.
 enum class Sdl {

@@ -12,17 +12,15 @@
 #include <vector>
 
 #include "platform/desktop/desktop_platform.h"
+#include "release_recorder.h"
 #include "platform/pointer_rows.h"
 #include "support/shared_font.h"
+#include "support/virtual_pad.h"
 
 namespace pompel {
 namespace {
 
-struct Recorder final : EventSink {
-    std::vector<std::int32_t> released;
-    void key_released(std::int32_t key_code) override { released.push_back(key_code); }
-    void close_requested() override {}
-};
+using Recorder = testing::ReleaseRecorder;
 
 class SdlPads : public ::testing::Test {
 protected:
@@ -46,16 +44,8 @@ protected:
         if (pad_) pull_out();
     }
 
-    // A pad of the game controller kind, its buttons and axes in SDL's own
-    // order, so that SDL maps each to the controller's of the same number.
     void plug_in() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        device_ = SDL_JoystickAttachVirtualEx(&desc);
+        device_ = testing::plug_in_virtual_pad("test pad");
         ASSERT_GE(device_, 0) << SDL_GetError();
         pad_ = SDL_JoystickOpen(device_);
         ASSERT_NE(pad_, nullptr) << SDL_GetError();

@@ -17,17 +17,14 @@
 #include <vector>
 
 #include "platform/desktop/desktop_platform.h"
+#include "release_recorder.h"
 #include "support/shared_font.h"
 #include "xvfb_server.h"
 
 namespace pompel {
 namespace {
 
-struct Recorder final : EventSink {
-    std::vector<std::int32_t> released;
-    void key_released(std::int32_t key_code) override { released.push_back(key_code); }
-    void close_requested() override {}
-};
+using Recorder = testing::ReleaseRecorder;
 
 class X11Keys : public ::testing::Test {
 protected:
