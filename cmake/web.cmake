@@ -151,7 +151,7 @@ add_custom_target(site ALL DEPENDS ${site_files} ${POMPEL_SITE}/service_worker.j
 # WebKitWebDriver on an Xvfb display. The MiniBrowser lies in WebKitGTK's
 # library folder, under the machine's multiarch name.
 set(missing_for_page)
-pompel_missing_programs(missing_for_page node npm chromium firefox-esr WebKitWebDriver Xvfb)
+pompel_missing_programs(missing_for_page node npm chromium firefox-esr WebKitWebDriver Xvfb xdotool)
 file(GLOB minibrowsers /usr/lib/*/webkit2gtk-4.*/MiniBrowser /usr/lib/webkit2gtk-4.*/MiniBrowser)
 # The newest API version where there are several (4.1 after 4.0).
 list(SORT minibrowsers)

@@ -34,8 +34,9 @@ if $want_test; then
     # screen does not come back.
     packages="$packages openbox"
     # The page is tested in three engines: Chromium, Firefox ESR, and
-    # WebKitGTK through WebKitWebDriver and its MiniBrowser (under Xvfb).
-    packages="$packages $web_packages chromium firefox-esr webkit2gtk-driver"
+    # WebKitGTK through WebKitWebDriver and its MiniBrowser (under Xvfb),
+    # zoomed by a key that xdotool types there.
+    packages="$packages $web_packages chromium firefox-esr webkit2gtk-driver xdotool"
     # node and npm may come from elsewhere than Debian; only missing commands are installed.
     command -v node >/dev/null 2>&1 || packages="$packages nodejs"
     command -v npm >/dev/null 2>&1 || packages="$packages npm"

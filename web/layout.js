@@ -114,7 +114,13 @@ export class Layout {
     this.picture = null;
     // Told of each fit: (picture, keys, width, height) in CSS pixels.
     this.onFit = null;
-    window.addEventListener('resize', () => this.fit());
+    // The CSS pixel's growth under a page zoom that the ratio does not show.
+    this.zoom = 1;
+    this.seen = this.viewport();
+    window.addEventListener('resize', () => {
+      this.followZoom();
+      this.fit();
+    });
     // The canvas takes the size of the picture the game presents.
     new window.ResizeObserver(() => this.fit()).observe(this.canvas);
     this.followRatio();
@@ -132,11 +138,47 @@ export class Layout {
     }, { once: true });
   }
 
+  // The window, the viewport in CSS pixels and the ratio as the page sees
+  // them now.
+  viewport() {
+    const { window } = this;
+    const visual = window.visualViewport;
+    return {
+      outer: [window.outerWidth, window.outerHeight],
+      // Unrounded where the browser tells, and as if no pinch had zoomed in.
+      inner: visual ? [visual.width * visual.scale, visual.height * visual.scale] : [window.innerWidth, window.innerHeight],
+      ratio: window.devicePixelRatio || 1,
+    };
+  }
+
+  // WebKitGTK keeps its device pixels to the CSS pixel when the page is
+  // zoomed, though the CSS pixel grows all the same; other engines change
+  // the ratio. Such a zoom shows itself as a viewport shrunk or grown by one
+  // factor both ways in a window of the same size, at the same ratio. A
+  // zoom made before the page loaded cannot be told.
+  followZoom() {
+    const was = this.seen;
+    const now = this.viewport();
+    this.seen = now;
+    if (now.ratio !== was.ratio) {
+      this.zoom = 1;
+      return;
+    }
+    const sameWindow = now.outer[0] > 0 && now.outer[0] === was.outer[0] && now.outer[1] === was.outer[1];
+    const across = was.inner[0] / now.inner[0];
+    const down = was.inner[1] / now.inner[1];
+    if (!sameWindow || Math.abs(across - down) > 0.01 || Math.abs(across - 1) < 0.01) return;
+    // The viewport's sizes come in single precision: the zoom is kept to
+    // four places, and back at 100 % it is 1 again.
+    const zoom = Math.round(this.zoom * across * 1e4) / 1e4;
+    this.zoom = Math.abs(zoom - 1) < 0.005 ? 1 : zoom;
+  }
+
   fit() {
     const { window } = this;
     const size = { width: this.canvas.width, height: this.canvas.height };
-    const { picture, keys } = arrange(size, window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
-      this.withKeys);
+    const ratio = (window.devicePixelRatio || 1) * this.zoom;
+    const { picture, keys } = arrange(size, window.innerWidth, window.innerHeight, ratio, this.withKeys);
     this.picture = picture;
     this.stage.style.transform = `translate(${picture.left}px, ${picture.top}px) scale(${picture.scale})`;
     if (keys) {

@@ -15,7 +15,7 @@
 // screenshot() in device pixels, as a PNG, and a script to run before the
 // page's own, beforeLoad(fn).
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import net from 'node:net';
 import path from 'node:path';
@@ -150,8 +150,16 @@ async function launchWebKit() {
   }
   // One window for the session: a page is that window, resized.
   const pages = [];
+  const onDisplay = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: x.display } }).toString();
   return {
     pages,
+    // The browser's own zoom, a step in: MiniBrowser's Ctrl+plus, typed on
+    // its display, as no driver command zooms.
+    zoomIn() {
+      const window = onDisplay('search', '--onlyvisible', '--class', 'MiniBrowser').trim().split('\n')[0];
+      onDisplay('windowfocus', window);
+      onDisplay('key', 'ctrl+plus');
+    },
     async newPage({ width, height }) {
       // The window is its content and a frame; the frame's height is
       // learnt from a first try. WebKitGTK's window is never narrower than
@@ -167,6 +175,7 @@ async function launchWebKit() {
         goto: (url) => driver.get(url),
         reload: () => driver.navigate().refresh(),
         title: () => driver.getTitle(),
+        screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
         async evaluate(fn, arg) {
           const result = await driver.executeAsyncScript(
             `const done = arguments[arguments.length - 1];

@@ -122,6 +122,35 @@ const cases = {
     }
   },
 
+  // The browser's zoom, which WebKitGTK keeps from the device pixels to
+  // the CSS pixel: at 100 % and after a step in to 120 %, a screenshot in
+  // device pixels (here the window's) is the canvas with each pixel a whole
+  // block of k x k of them.
+  async zoom(browser, { url }) {
+    const { page } = await openGame(browser, url, { width: 800, height: 900 });
+    for (const zoom of [1, 1.2]) {
+      if (zoom > 1) {
+        const before = await page.evaluate(() => visualViewport.width);
+        browser.zoomIn();
+        for (const until = Date.now() + 3000; Date.now() < until; await page.waitForTimeout(50)) {
+          if ((await page.evaluate(() => visualViewport.width)) < before) break;
+        }
+        await page.waitForTimeout(300);
+      }
+      const shot = decodePng(await page.screenshot());
+      // The device pixels to the CSS pixel as the screenshot measures them.
+      const at = await page.evaluate((shotWidth) => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        const ratio = shotWidth / visualViewport.width;
+        return { ratio, left: r.left * ratio, top: r.top * ratio, width: r.width * ratio, height: r.height * ratio };
+      }, shot.width);
+      check(Math.abs(at.ratio - zoom) < 0.01, `at ${zoom * 100} % the CSS pixel is ${at.ratio} device pixels`);
+      const k = Math.round(at.width / 256);
+      const difference = wholeBlocksDifference(shot, await readScreen(page), at, k);
+      check(k >= 2 && difference === null, `at ${Math.round(zoom * 100)} %, ${k} device pixels a pixel: ${difference}`);
+    }
+  },
+
   // Esc on the title: the farewell, then the closed shop; a click opens it
   // again, and after a second farewell Space does.
   async farewell(browser, { url }) {
