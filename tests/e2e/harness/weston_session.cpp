@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -59,6 +60,13 @@ ChildProcess& WestonSession::start_game(const std::string& program, EnvChanges e
     env["SDL_VIDEODRIVER"] = "wayland";
     env.try_emplace("SDL_AUDIODRIVER", "dummy");
     quiet_sanitizers(env);
+    // SDL's Wayland driver, libwayland, libdecor and Mesa's GL leave their
+    // state behind at the exit, some of it in libraries already unloaded,
+    // which no suppression can name. The same game code is checked for
+    // leaks on X11.
+    std::string asan = "detect_leaks=0";
+    if (const char* given = std::getenv("ASAN_OPTIONS")) asan = std::string(given) + ":" + asan;
+    env.try_emplace("ASAN_OPTIONS", asan);
     game_.emplace(program, std::vector<std::string>{}, env);
     return *game_;
 }
