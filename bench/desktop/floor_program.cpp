@@ -9,12 +9,17 @@
 //     by the millisecond tick, waiting in SDL_WaitEventTimeout and sleeping
 //     the last 2 ms precisely to just past the tick.
 //
-//   pompel-floor-desktop [REPORT_FD]
+// It sends the whole picture every frame, where the game sends only the
+// rows that changed: at a larger scale that costs it more than the game.
+//
+//   pompel-floor-desktop [REPORT_FD [SCALE]]
 //
 // With REPORT_FD, the start of each frame is written there as the
 // benchmark's copy of the game reports it: "<ns of the steady clock>
-// <tick> <frames left>". The window carries the game's caption, so that
-// the benchmark finds it as it finds the game's. It runs until closed.
+// <tick> <frames left>". With SCALE, the window is that many times as wide
+// and tall, and the image is stretched onto it as the game stretches its
+// own. The window carries the game's caption, so that the benchmark finds
+// it as it finds the game's. It runs until closed.
 
 #include <SDL.h>
 #include <time.h>
@@ -54,9 +59,14 @@ void sleep_past_tick(std::uint32_t ms) {
     }
 }
 
-// Shows the image: the whole of it, every time.
+// Shows the image: the whole of it, every time, stretched to the window.
 void present(SDL_Window* window, SDL_Surface* image) {
-    SDL_BlitSurface(image, nullptr, SDL_GetWindowSurface(window), nullptr);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (screen->w == image->w && screen->h == image->h) {
+        SDL_BlitSurface(image, nullptr, screen, nullptr);
+    } else {
+        SDL_BlitScaled(image, nullptr, screen, nullptr);
+    }
     SDL_UpdateWindowSurface(window);
 }
 
@@ -86,14 +96,15 @@ bool wait_for_frame_end(std::uint32_t start, SDL_Window* window, SDL_Surface* im
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int report_fd = argc == 2 ? std::stoi(argv[1]) : -1;
+    const int report_fd = argc >= 2 ? std::stoi(argv[1]) : -1;
+    const int scale = argc >= 3 ? std::stoi(argv[2]) : 1;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pompel-floor-desktop: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("ぽこりん　ぺたらん", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, 0);
+    SDL_Window* window = SDL_CreateWindow("ぽこりん　ぺたらん", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width * scale, height * scale, 0);
     if (!window) {
         std::fprintf(stderr, "pompel-floor-desktop: %s\n", SDL_GetError());
         return 1;
