@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -46,12 +47,27 @@ TextImage solid_render(TTF_Font* font, const std::string& utf8) {
     return image;
 }
 
+// In as few reads as the file's size allows, and on past it should the file
+// have grown: the face is some 6 MB, and a character at a time took a dozen
+// milliseconds of the start.
 std::vector<char> read_whole(const std::string& path) {
+    constexpr std::size_t more = 1 << 16;
     errno = 0;
     std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    // One byte over, so that the first read already meets the end.
+    std::vector<char> bytes(unknown ? more : static_cast<std::size_t>(size) + 1);
+    std::size_t got = 0;
+    while (file.is_open()) {
+        if (got == bytes.size()) bytes.resize(got + more);
+        file.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
+        got += static_cast<std::size_t>(file.gcount());
+        if (!file) break;
+    }
     if (!file.is_open() || file.bad())
         throw std::runtime_error("cannot read font " + path + ": " + std::strerror(errno != 0 ? errno : EIO));
+    bytes.resize(got);
     return bytes;
 }
 
