@@ -9,8 +9,6 @@
 #include "platform/changed_rows.h"
 #include "platform/pointer_rows.h"
 #include "platform/desktop/desktop_scale.h"
-#include "platform/desktop/quiet_stderr.h"
-#include "platform/desktop/sdl_subsystems.h"
 #include "platform/desktop/window_placement.h"
 #include "image/window_icon.h"
 #include "platform/desktop/x11/x11_pointer.h"
@@ -39,34 +37,19 @@ bool has_own_surface(const char* driver) {
 DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1)), place_{0, 0, scale_} {
     // Leave other programs' windows alone when ours loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    bool video = false;
-    {
-        // Each video back end that finds no display says so on stderr; our
-        // own one line says it for all of them. No other thread runs yet
-        // that could have a word of its own to say meanwhile.
-        const QuietStderr quiet;
-        video = start_sdl_subsystems(SDL_INIT_VIDEO);
-    }
-    if (!video) throw StartupError(SDL_GetError());
+    if (!video_.up()) throw StartupError(SDL_GetError());
     // With no display SDL falls back to drawing off screen, and the game would
     // run where nobody can see or stop it. Take that only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
-        stop_sdl_subsystems(SDL_INIT_VIDEO);
-        throw StartupError{};
-    }
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) throw StartupError{};
     // Present through the driver's own surface where it has one, X11's
     // plain shared memory: the GL path would load a whole graphics stack to
     // copy one small image. SDL reads this when it makes the surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, has_own_surface(driver) ? "0" : "1");
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::width * scale_,
                                Surface::height * scale_, SDL_WINDOW_HIDDEN);
-    if (!window_) {
-        const std::string why = SDL_GetError();
-        stop_sdl_subsystems(SDL_INIT_VIDEO);
-        throw StartupError(why);
-    }
+    if (!window_) throw StartupError(SDL_GetError());
     // A window the game cannot draw on would stay blank without a word, and
     // on a screen of a palette's few colours, for which SDL names no pixel
     // format, every pixel would come out as the palette's first. Asked
@@ -83,7 +66,6 @@ DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1
             error.screen_depth = depth;
         }
         SDL_DestroyWindow(window_);
-        stop_sdl_subsystems(SDL_INIT_VIDEO);
         throw error;
     }
     // The desktop's resources and screen are known only once a window is
@@ -113,7 +95,6 @@ DesktopWindow::DesktopWindow(std::optional<int> scale) : scale_(scale.value_or(1
 DesktopWindow::~DesktopWindow() {
     if (image_) SDL_FreeSurface(image_);
     if (window_) SDL_DestroyWindow(window_);
-    stop_sdl_subsystems(SDL_INIT_VIDEO);
 }
 
 void DesktopWindow::set_caption(const std::string& utf8) { SDL_SetWindowTitle(window_, utf8.c_str()); }

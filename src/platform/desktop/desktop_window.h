@@ -10,6 +10,7 @@
 
 #include "image/surface.h"
 #include "platform/desktop/desktop_scale.h"
+#include "platform/desktop/sdl_video.h"
 #include "platform/present_schedule.h"
 
 struct SDL_Window;
@@ -52,6 +53,7 @@ private:
     // The scale the desktop asks for, as far as the screen holds it.
     int scale_from_the_desktop() const;
 
+    SdlVideo video_;  // first: up before the window, down after it
     SDL_Window* window_ = nullptr;
     SDL_Surface* image_ = nullptr;  // the retained pixels, wrapped without a copy
     SDL_Surface* screen_ = nullptr;  // the window surface last presented to
