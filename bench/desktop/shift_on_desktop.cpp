@@ -14,6 +14,7 @@
 //   pompel-bench-desktop --pad [--quick | --rounds N]  the game without a gamepad
 //                                       and with one (SDL's virtual joystick, at
 //                                       rest): the idle title and a shift
+//   pompel-bench-desktop --starts       start to the first picture only, 15 rounds
 //
 // Start-up is measured on the game binary itself. The shift is played on
 // this program's own copy of the game, the desktop platform wrapped to time
@@ -137,6 +138,13 @@ int measure_the_pad(const Settings& settings) {
     return 0;
 }
 
+// Process start to the first picture, the game and the floor in turn.
+Pair measure_starts(int rounds) {
+    Pair p;
+    for (int i = 0; i < rounds; ++i) p.add(game_startup_ms(), floor_startup_ms());
+    return p;
+}
+
 int run(const Settings& settings) {
     const AudioBackEnds audio;
     Pair cpu, wakeups, switches, server, startup, period, tick_period, memory;
@@ -148,12 +156,8 @@ int run(const Settings& settings) {
     for (const int scale : larger_scales) parts.push_back({"scale " + std::to_string(scale), {}, {}, {}});
 
     for (int round = 0; round < settings.rounds; ++round) {
-        std::vector<double> game_starts, floor_starts;
-        for (int i = 0; i < settings.startup_runs; ++i) {
-            game_starts.push_back(game_startup_ms());
-            floor_starts.push_back(floor_startup_ms());
-        }
-        startup.add(median(game_starts), median(floor_starts));
+        const Pair starts = measure_starts(settings.startup_runs);
+        startup.add(median(starts.game), median(starts.floor));
         // The two in turn, the game first in one round and the floor in the next.
         GameRound g;
         ShiftFigures f;
@@ -259,8 +263,9 @@ int main(int argc, char** argv) {
         settings.part = {1, {}, 30, milliseconds(1000), milliseconds(500)};
     } else if (rest.size() == 2 && rest[0] == "--rounds" && std::atoi(rest[1].c_str()) > 0) {
         settings.rounds = std::atoi(rest[1].c_str());
-    } else if (!rest.empty() && (pad || rest != std::vector<std::string>{"--beeps"})) {
-        std::fprintf(stderr, "usage: pompel-bench-desktop [--pad] [--quick | --rounds N] | --beeps\n");
+    } else if (!rest.empty() && (pad || (rest != std::vector<std::string>{"--beeps"} &&
+                                          rest != std::vector<std::string>{"--starts"}))) {
+        std::fprintf(stderr, "usage: pompel-bench-desktop [--pad] [--quick | --rounds N] | --beeps | --starts\n");
         return 2;
     }
     // The beep, here as in the game's sessions, through SDL's dummy driver
@@ -269,6 +274,11 @@ int main(int argc, char** argv) {
     try {
         if (args.size() == 1 && args[0] == "--beeps") {
             print_beeps(AudioBackEnds(), 20);
+            return 0;
+        }
+        if (args.size() == 1 && args[0] == "--starts") {
+            std::printf("  %-38s %14s %14s %7s\n", "", "game", "floor", "ratio");
+            print_pair("process start to first picture", measure_starts(15), "ms", 1);
             return 0;
         }
         return pad ? measure_the_pad(settings) : run(settings);
