@@ -22,7 +22,14 @@ export class Gamepads {
     this.frame = 0;  // the animation frame asked for, while pads are read
     // Called when Start is let go while no game runs.
     this.onIdleStart = null;
-    window.addEventListener('gamepadconnected', () => this.watch());
+  }
+
+  // Reads pads once the browser tells of one connected, which it does
+  // when a button of it is first pressed. The page listens once its first
+  // picture is shown: the first listener starts the browser's gamepad
+  // service, which the picture need not wait for.
+  listen() {
+    this.window.addEventListener('gamepadconnected', () => this.watch());
   }
 
   watch() {

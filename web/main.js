@@ -12,7 +12,7 @@ import { Layout } from './layout.js';
 import { LoadFailure, LoadNotice, loadGameFiles, startFailure } from './loading.js';
 import { keepForOffline, onNewBuild, takeWaitingBuild } from './offline.js';
 import { Speaker } from './speaker.js';
-import { applyWords, newsText, pageLanguage } from './words.js';
+import { applyWords, gameName, newsText, pageLanguage } from './words.js';
 
 async function main() {
   // Opened as a file, the page cannot fetch the game; index.html says so.
@@ -33,7 +33,6 @@ async function main() {
   const input = new Input(window, layout, speaker);
   input.addTouchKeys(keys.querySelectorAll('.key'));
   const gamepads = new Gamepads(window, input);
-  addFullScreenButton(document, document.getElementById('full-screen'), layout);
   // A long press on the picture or a key is play, not a call for the
   // browser's menu.
   for (const element of [canvas, keys]) element.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -123,6 +122,19 @@ async function main() {
   });
 
   await load(false);
+  // What the first picture does not need waits until it is on the screen:
+  // the first text laid out costs the page its fonts (the heading's
+  // Japanese most of all, and the full-screen button's), and the first
+  // gamepad listener starts the browser's gamepad service.
+  await afterNextFrame(window);
+  document.getElementById('game-name').textContent = gameName;
+  addFullScreenButton(document, document.getElementById('full-screen'), layout);
+  gamepads.listen();
 }
+
+// Resolves once the browser has drawn the next frame.
+const afterNextFrame = (window) => new Promise((resolve) => {
+  window.requestAnimationFrame(() => window.setTimeout(resolve, 0));
+});
 
 main().catch((error) => console.error(error));

@@ -2,6 +2,9 @@
 // whose preferred language is Japanese, English for every other. The
 // picture itself is the game's and stays as it is.
 
+// The game's name, the same in every language.
+export const gameName = 'ぽこりん　ぺたらん';
+
 export const words = {
   en: {
     closedSign: 'Closed',

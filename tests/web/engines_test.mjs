@@ -55,6 +55,12 @@ const cases = {
     check(canvases.join() === 'screen 256x424', `the canvases are ${canvases}`);
     const g = await new Player(page).geometry();
     check(Number.isInteger(g.scale) && g.scale >= 1, `the picture is at scale ${g.scale}`);
+    // The heading names the game once the first picture is shown.
+    const heading = () => page.evaluate(() => document.querySelector('h1').textContent);
+    for (let tries = 0; tries < 100 && (await heading()) !== caption; ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    check((await heading()) === caption, `the heading is "${await heading()}"`);
   },
 
   // Space opens the shop; the handle follows the pointer, clamped to its
