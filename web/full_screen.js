@@ -25,6 +25,8 @@ export function addFullScreenButton(document, button, layout) {
   const root = document.documentElement;
   if (!document.fullscreenEnabled || typeof root.requestFullscreen !== 'function') return;
   const mark = () => button.setAttribute('aria-pressed', document.fullscreenElement ? 'true' : 'false');
+  // Its name, for a pointer resting on it too.
+  button.title = button.getAttribute('aria-label') || '';
   button.addEventListener('click', (event) => {
     // Not a click on the page, which opens the closed shop again.
     event.stopPropagation();
@@ -36,15 +38,19 @@ export function addFullScreenButton(document, button, layout) {
   document.addEventListener('fullscreenchange', mark);
   mark();
   // Where the layout leaves a corner free; nowhere, where it leaves none.
+  let size = null;  // measured once, when first shown
   layout.onFit = (picture, keys, width, height) => {
-    button.hidden = false;
-    const size = { width: button.offsetWidth, height: button.offsetHeight };
+    if (!size) {
+      button.hidden = false;
+      size = { width: button.offsetWidth, height: button.offsetHeight };
+    }
     const taken = [{ left: picture.left, top: picture.top, right: picture.left + picture.width,
       bottom: picture.top + picture.height }];
     if (keys) taken.push({ left: keys.left, top: keys.top, right: keys.left + keys.width, bottom: keys.top + keys.height });
     const corner = freeCorner(size, taken, width, height);
-    button.hidden = corner === null;
+    if (button.hidden !== (corner === null)) button.hidden = corner === null;
     if (corner) Object.assign(button.style, { left: `${corner.left}px`, top: `${corner.top}px` });
   };
-  layout.fit();
+  // The layout has fitted the page once already.
+  layout.onFit(layout.picture, layout.keysPlace, document.defaultView.innerWidth, document.defaultView.innerHeight);
 }

@@ -112,6 +112,7 @@ export class Layout {
     this.keys = keys;
     this.withKeys = withKeys;
     this.picture = null;
+    this.keysPlace = null;
     // Told of each fit: (picture, keys, width, height) in CSS pixels.
     this.onFit = null;
     // The CSS pixel's growth under a page zoom that the ratio does not show.
@@ -188,6 +189,7 @@ export class Layout {
         left: `${keys.left}px`, top: `${keys.top}px`, width: `${keys.width}px`, height: `${keys.height}px`,
       });
     }
+    this.keysPlace = keys;
     if (this.onFit) this.onFit(picture, keys, window.innerWidth, window.innerHeight);
   }
 

@@ -299,7 +299,7 @@ const cases = {
       const button = document.getElementById('full-screen');
       return {
         picture: box(document.getElementById('screen')), button: box(button), hidden: button.hidden,
-        text: button.textContent, pressed: button.getAttribute('aria-pressed'), full: document.fullscreenElement !== null,
+        text: button.getAttribute('aria-label'), pressed: button.getAttribute('aria-pressed'), full: document.fullscreenElement !== null,
         width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
       };
     });
