@@ -143,16 +143,24 @@ const cases = {
         }
         await page.waitForTimeout(300);
       }
-      const shot = decodePng(await page.screenshot());
-      // The device pixels to the CSS pixel as the screenshot measures them.
-      const at = await page.evaluate((shotWidth) => {
-        const r = document.getElementById('screen').getBoundingClientRect();
-        const ratio = shotWidth / visualViewport.width;
-        return { ratio, left: r.left * ratio, top: r.top * ratio, width: r.width * ratio, height: r.height * ratio };
-      }, shot.width);
+      // WebKit's screenshot may show the page as it was painted a moment
+      // before the canvas's last picture: it is taken again for a while.
+      let at;
+      let k;
+      let difference;
+      for (const until = Date.now() + 3000; ; await page.waitForTimeout(100)) {
+        const shot = decodePng(await page.screenshot());
+        // The device pixels to the CSS pixel as the screenshot measures them.
+        at = await page.evaluate((shotWidth) => {
+          const r = document.getElementById('screen').getBoundingClientRect();
+          const ratio = shotWidth / visualViewport.width;
+          return { ratio, left: r.left * ratio, top: r.top * ratio, width: r.width * ratio, height: r.height * ratio };
+        }, shot.width);
+        k = Math.round(at.width / 256);
+        difference = wholeBlocksDifference(shot, await readScreen(page), at, k);
+        if (difference === null || Date.now() > until) break;
+      }
       check(Math.abs(at.ratio - zoom) < 0.01, `at ${zoom * 100} % the CSS pixel is ${at.ratio} device pixels`);
-      const k = Math.round(at.width / 256);
-      const difference = wholeBlocksDifference(shot, await readScreen(page), at, k);
       check(k >= 2 && difference === null, `at ${Math.round(zoom * 100)} %, ${k} device pixels a pixel: ${difference}`);
     }
   },
