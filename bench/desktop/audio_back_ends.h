@@ -1,7 +1,7 @@
 #pragma once
 // The audio the beep is measured on: SDL's dummy driver, which stands for
 // a sound card and costs next to nothing, and two real back ends with no
-// sound card behind them, set up in folders of the benchmark's own:
+// sound card behind them, set up in folders of their own:
 //   - ALSA, its default device ALSA's `null` plug-in, through an .asoundrc
 //     in a home folder of its own (ALSA reads its whole configuration, the
 //     system's included, as on any desktop);
@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "pulse_server.h"
+#include "temp_dir.h"
 
 namespace pompel::bench {
 
@@ -26,9 +27,6 @@ struct AudioBackEnd {
 class AudioBackEnds {
 public:
     AudioBackEnds();
-    ~AudioBackEnds();
-    AudioBackEnds(const AudioBackEnds&) = delete;
-    AudioBackEnds& operator=(const AudioBackEnds&) = delete;
 
     // The dummy driver first, then the real ones that could be set up.
     const std::vector<AudioBackEnd>& all() const { return all_; }
@@ -36,7 +34,7 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
 private:
-    std::string alsa_home_;
+    e2e::TempDir alsa_home_;
     std::optional<e2e::PulseServer> pulse_;
     std::vector<AudioBackEnd> all_;
     std::vector<std::string> missing_;
