@@ -40,6 +40,8 @@ using KeySet = std::bitset<256>;
 // platform gives it, not the keyboard's.
 using InputSource = std::int32_t;
 inline constexpr InputSource keyboard_source = 0;
+// The source of the gamepad its platform numbers `pad` (from 0).
+constexpr InputSource pad_source(std::int32_t pad) { return keyboard_source + 1 + pad; }
 
 // One thing the window system reported about the keyboard.
 struct KeyEvent {

@@ -31,9 +31,6 @@ constexpr Uint32 pad_events_ignored[] = {
     SDL_JOYBATTERYUPDATED,
 };
 
-// The keyboard's source for a pad.
-InputSource source_of(SDL_JoystickID id) { return keyboard_source + 1 + id; }
-
 double unit(Sint16 value) { return std::max(-1.0, value / 32767.0); }
 
 }  // namespace
@@ -63,13 +60,13 @@ std::optional<KeyEvent> DesktopPads::take(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             pulled_out(event.cdevice.which);
-            return KeyEvent::source_gone(source_of(event.cdevice.which));
+            return KeyEvent::source_gone(pad_source(event.cdevice.which));
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
             const std::optional<std::int32_t> key = pad_key_of(sdl_pad_buttons, button);
             if (!key) break;
-            const InputSource source = source_of(event.cbutton.which);
+            const InputSource source = pad_source(event.cbutton.which);
             return event.type == SDL_CONTROLLERBUTTONDOWN ? KeyEvent::down(*key, false, source)
                                                           : KeyEvent::up(*key, source);
         }
@@ -119,7 +116,7 @@ std::span<const PadAxes> DesktopPads::axes() {
         const double trigger =
             std::clamp(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0, 0.0, 1.0);
         const double stick = unit(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY));
-        axes_.push_back({source_of(pad.id), trigger, stick});
+        axes_.push_back({pad_source(pad.id), trigger, stick});
     }
     return axes_;
 }

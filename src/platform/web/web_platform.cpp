@@ -25,9 +25,6 @@ constexpr PadButtonName<std::int32_t> standard_buttons[] = {
 constexpr std::int32_t standard_right_trigger = 7;  // a button, with a value from 0 to 1
 constexpr std::int32_t standard_left_stick_y = 1;   // an axis, -1 up to 1 down
 
-// The keyboard's source for a gamepad's index.
-InputSource pad_source(std::int32_t pad) { return keyboard_source + 1 + pad; }
-
 // The page's event as the keyboard takes it; empty for a button the game
 // does not know.
 std::optional<KeyEvent> key_event(const page::Event& event) {
