@@ -184,8 +184,10 @@ void DesktopWindow::present(const Surface& surface, bool force) {
     // window surface is sent.
     const SDL_Rect on_screen{0, 0, screen->w, screen->h};
     std::vector<SDL_Rect> sent;
-    if (whole && !direct) {
-        // Around a picture that does not fill the window, black.
+    // Drawn whole onto a surface of its own, the window is black around the
+    // picture and sent whole; the bands then need no update of their own.
+    const bool sent_whole = whole && !direct;
+    if (sent_whole) {
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         sent.push_back(on_screen);
     }
@@ -195,7 +197,7 @@ void DesktopWindow::present(const Surface& surface, bool force) {
                         (band.bottom - band.top) * place.scale};
         SDL_Rect update{};
         if (!SDL_IntersectRect(&target, &on_screen, &update)) continue;
-        if (!(whole && !direct)) sent.push_back(update);
+        if (!sent_whole) sent.push_back(update);
         if (direct) continue;
         if (place.scale == 1) {
             SDL_BlitSurface(image_, &source, screen, &target);

@@ -71,16 +71,14 @@ private:
 // Why no window could be opened. The process entry says it in the player's
 // language.
 struct StartupError {
-    enum class Kind : std::uint8_t;
-    StartupError() = default;
-    explicit StartupError(std::string sdl, Kind why) : sdl_error(std::move(sdl)), kind(why) {}
-    explicit StartupError(std::string sdl) : sdl_error(std::move(sdl)) {}
-
     enum class Kind : std::uint8_t {
-        no_window,   // no display, or SDL could open no window on it
+        no_window,     // no display, or SDL could open no window on it
         no_surface,    // a window, but nothing to draw on
         screen_depth,  // a screen of too few colours
     };
+    StartupError() = default;
+    explicit StartupError(std::string sdl, Kind why = Kind::no_window) : sdl_error(std::move(sdl)), kind(why) {}
+
     std::string sdl_error;  // SDL's own words; empty when there is no display to open a window on
     Kind kind = Kind::no_window;
     std::string video_driver;  // SDL's, for a window with nothing to draw on
